@@ -1,0 +1,77 @@
+#include "engine/render/camera.h"
+
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/render/renderer.h"
+
+namespace eng {
+
+float Camera::ViewWidth() const {
+  return static_cast<float>(GetEngine().LastDrawList().width);
+}
+float Camera::ViewHeight() const {
+  return static_cast<float>(GetEngine().LastDrawList().height);
+}
+
+float Camera::FocalY() const {
+  return 0.5f * ViewHeight() / std::tan(0.5f * field_of_view * kDegToRad);
+}
+
+Vec3 Camera::WorldToScreen(Vec3 world) const {
+  Vec3 local = Object().Rotation().Inverse().Rotate(world - Object().Position());
+  float w = ViewWidth(), h = ViewHeight();
+  if (orthographic) {
+    float ppu = 0.5f * h / ortho_half_height;
+    return {w * 0.5f + local.x * ppu, h * 0.5f - local.y * ppu, local.z};
+  }
+  float z = local.z > 1e-6f ? local.z : 1e-6f;
+  float f = FocalY();
+  return {w * 0.5f + local.x / z * f, h * 0.5f - local.y / z * f, local.z};
+}
+
+Vec3 Camera::ScreenToWorld(Vec3 screen) const {
+  float w = ViewWidth(), h = ViewHeight();
+  Vec3 local;
+  if (orthographic) {
+    float ppu = 0.5f * h / ortho_half_height;
+    local = {(screen.x - w * 0.5f) / ppu, (h * 0.5f - screen.y) / ppu, screen.z};
+  } else {
+    float f = FocalY();
+    local = {(screen.x - w * 0.5f) / f * screen.z, (h * 0.5f - screen.y) / f * screen.z, screen.z};
+  }
+  return Object().Position() + Object().Rotation().Rotate(local);
+}
+
+Vec3 Camera::ScreenToViewport(Vec3 s) const {
+  return {s.x / ViewWidth(), s.y / ViewHeight(), s.z};
+}
+Vec3 Camera::ViewportToScreen(Vec3 v) const {
+  return {v.x * ViewWidth(), v.y * ViewHeight(), v.z};
+}
+Vec3 Camera::WorldToViewport(Vec3 world) const {
+  return ScreenToViewport(WorldToScreen(world));
+}
+Vec3 Camera::ViewportToWorld(Vec3 viewport) const {
+  return ScreenToWorld(ViewportToScreen(viewport));
+}
+
+Vec3 Camera::ScreenToWorldOnPlane(Vec2 screen, float plane_z) const {
+  Vec3 a = ScreenToWorld({screen.x, screen.y, 1});
+  Vec3 b = ScreenToWorld({screen.x, screen.y, 2});
+  Vec3 dir = b - a;
+  if (std::fabs(dir.z) < 1e-9f) return a;
+  float t = (plane_z - a.z) / dir.z;
+  return a + dir * t;
+}
+
+Camera* Camera::Main() {
+  if (Camera* drawn = Engine::Current().Render().MainCamera(); drawn && drawn->IsActiveAndEnabled())
+    return drawn;
+  Camera* best = nullptr;
+  for (Camera* c : Engine::Current().FindComponents<Camera>())
+    if (c->IsActiveAndEnabled() && (!best || c->depth < best->depth)) best = c;
+  return best;
+}
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+// A camera draws the world renderers of the layers it sees. It looks along its own +z axis.
+// Screen positions are pixels of the game view from the top left (y down); viewport positions are
+// the same in 0..1; the third coordinate is the distance in front of the camera.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace eng {
+
+class Camera : public Component {
+ public:
+  bool orthographic = false;
+  float field_of_view = 60;     // vertical, degrees (perspective)
+  float ortho_half_height = 5;  // world units from the centre to the top edge (orthographic)
+  float near_clip = 0.05f;
+  float far_clip = 1000;
+  int depth = 0;      // cameras draw in order of depth, lowest first
+  bool clear = true;  // fill the view with `background` before drawing
+  Color background{0.1f, 0.1f, 0.12f, 1};
+  uint32_t culling_mask = 0xFFFFFFFFu;  // bit n: render layer n is drawn
+
+  Vec3 WorldToScreen(Vec3 world) const;
+  Vec3 ScreenToWorld(Vec3 screen) const;  // screen.z: distance in front of the camera
+  Vec3 WorldToViewport(Vec3 world) const;
+  Vec3 ViewportToWorld(Vec3 viewport) const;
+  Vec3 ScreenToViewport(Vec3 screen) const;
+  Vec3 ViewportToScreen(Vec3 viewport) const;
+  // The world point where the ray through a screen pixel meets the plane z = plane_z.
+  Vec3 ScreenToWorldOnPlane(Vec2 screen, float plane_z) const;
+  bool Sees(int layer) const { return (culling_mask >> layer) & 1u; }
+
+  static Camera* Main();  // the active camera with the lowest depth, or nullptr
+
+ private:
+  float ViewWidth() const;
+  float ViewHeight() const;
+  float FocalY() const;  // pixels per unit of (y / distance)
+};
+
+}  // namespace eng

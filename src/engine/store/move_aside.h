@@ -1,0 +1,14 @@
+// Setting a broken store file aside, kept for a person to look at: never deleted, never overwritten.
+#pragma once
+
+#include <filesystem>
+#include <system_error>
+
+namespace eng {
+
+// Renames `file` to `<file>.corrupt-N` with the first N not taken, together with its SQLite companions
+// `-wal` and `-shm` (as `<file>.corrupt-N-wal`, so SQLite still pairs them). Returns the new path, or
+// an empty path with `error` set when a rename failed.
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_code& error);
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#include "engine/store/pref_store.h"
+
+namespace eng {
+
+PrefStore::PrefStore(const std::string& file_path, Log& log) : store_(file_path, log, "Preference store") {}
+
+std::unique_ptr<PrefStore> PrefStore::Open(const std::string& file_path, Log& log) {
+  return std::unique_ptr<PrefStore>(new PrefStore(file_path, log));
+}
+
+int32_t PrefStore::GetInt(const std::string& key, int32_t fallback) const {
+  return store_.ValueOr(key, fallback);
+}
+
+std::string PrefStore::GetString(const std::string& key, const std::string& fallback) const {
+  return store_.ValueOr(key, fallback);
+}
+
+bool PrefStore::HasKey(const std::string& key) const {
+  return store_.Find(key) != nullptr;
+}
+
+void PrefStore::SetInt(const std::string& key, int32_t value) {
+  store_.Put(key, value);
+}
+void PrefStore::SetString(const std::string& key, std::string value) {
+  store_.Put(key, std::move(value));
+}
+void PrefStore::DeleteAll() {
+  store_.EraseAll();
+}
+void PrefStore::Save() {
+  store_.Flush();
+}
+
+}  // namespace eng

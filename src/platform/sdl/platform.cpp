@@ -1,0 +1,1 @@
+// Desktop platform layer.

@@ -1,0 +1,69 @@
+#include "support/engine_fixture.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace test {
+
+bool MemoryLog::Contains(const std::string& part) const {
+  for (const auto& l : lines)
+    if (l.find(part) != std::string::npos) return true;
+  return false;
+}
+
+std::optional<std::string> TestAssets::Read(const std::string& path) const {
+  if (auto it = overrides.find(path); it != overrides.end()) return it->second;
+  std::ifstream in(std::filesystem::path(PET_ASSET_DIR) / path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TempDir::TempDir() {
+  std::random_device rd;
+  path_ = std::filesystem::temp_directory_path() /
+          ("petgame-test-" + std::to_string(rd()) + std::to_string(rd()));
+  std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+void EngineTest::Start() {
+  saves = eng::SaveStore::Open(dir.file("save.db"), log);
+  prefs = eng::PrefStore::Open(dir.file("prefs.db"), log);
+  eng::EngineServices s;
+  s.log = &log;
+  s.clock = &clock;
+  s.assets = &assets;
+  s.saves = saves.get();
+  s.prefs = prefs.get();
+  s.seed = seed;
+  engine_ = std::make_unique<eng::Engine>(s);
+}
+
+void EngineTest::Stop() {
+  engine_.reset();
+  prefs.reset();
+  saves.reset();
+}
+
+void EngineTest::Step(int frames, eng::FrameInput input) {
+  input.dt = kFrame;
+  for (int i = 0; i < frames; ++i) {
+    engine_->Step(input);
+    clock.Advance(kFrame);
+    input.pointer.clear();
+    input.keys.clear();
+  }
+}
+
+void EngineTest::StepSeconds(double seconds) {
+  Step(static_cast<int>(seconds / kFrame + 0.5));
+}
+
+}  // namespace test
