@@ -9,7 +9,13 @@ namespace eng {
 Component::~Component() = default;
 
 bool Component::IsActiveAndEnabled() const {
-  return enabled_ && object_ && !object_->IsRemoving() && object_->ActiveInHierarchy();
+  return enabled_ && !removing_ && object_ && !object_->IsRemoving() && object_->ActiveInHierarchy();
+}
+
+void Component::RemoveSelf() {
+  if (removing_) return;
+  removing_ = true;
+  GetEngine().ComponentRemoved(this);
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -45,6 +45,9 @@ class Component {
   bool IsActiveAndEnabled() const;
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
+  // Removes only this component (its object stays): gone for the game at once, hooks in phase 8.
+  void RemoveSelf();
+  bool IsRemoving() const { return removing_; }
 
   // --- hooks (lifecycle.h states when each runs) -------------------------------------------------
   virtual void OnCreate() {}
@@ -54,6 +57,10 @@ class Component {
   virtual void OnAfterFrame() {}
   virtual void OnDeactivate() {}
   virtual void OnRemove() {}
+  // The app is quitting (every active component, before the objects are removed), or going to the
+  // background (true) and coming back (false).
+  virtual void OnQuit() {}
+  virtual void OnPause(bool) {}
   // Touches that began over this object (its touch zone or widget).
   virtual void OnPress(const Touch&) {}
   virtual void OnDrag(const Touch&) {}
@@ -85,6 +92,7 @@ class Component {
   bool created_ = false;
   bool activated_ = false;  // OnActivate ran more recently than OnDeactivate
   bool started_ = false;    // OnFirstFrame ran
+  bool removing_ = false;
 };
 
 // Builds a message entry from a member function taking nothing, an int, a float, a bool or a string.

@@ -32,7 +32,7 @@ Component* ResolveComponent(ObjectId id, uint32_t serial) {
   GameObject* o = ResolveObject(id);
   if (!o) return nullptr;
   for (auto& c : o->Components())
-    if (c->Serial() == serial) return c.get();
+    if (c->Serial() == serial) return c->IsRemoving() ? nullptr : c.get();
   return nullptr;
 }
 
@@ -362,6 +362,7 @@ void Engine::DestroyObjectNow(GameObject* root) {
   for (GameObject* o : tree) {
     tweens_->KillTarget(o->id_);
     for (auto& c : o->components_) {
+      std::erase(component_removals_, c.get());
       StopRoutines(c.get());
       CancelDelayedCalls(c.get());
       std::erase(awaiting_first_, c.get());
@@ -436,6 +437,20 @@ bool Engine::SendMessage(const std::string& object_name, const std::string& meth
     return false;
   }
   return true;
+}
+
+void Engine::ComponentRemoved(Component* c) {
+  StopRoutines(c);
+  CancelDelayedCalls(c);
+  component_removals_.push_back(c);
+}
+
+void Engine::BroadcastQuit() {
+  ForEachLiveComponent([](Component& c) { c.OnQuit(); });
+}
+
+void Engine::BroadcastPause(bool paused) {
+  ForEachLiveComponent([paused](Component& c) { c.OnPause(paused); });
 }
 
 void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn) const {
@@ -724,6 +739,21 @@ void Engine::PhaseEndOfFrameRoutines() {
 }
 
 void Engine::PhaseRemovalsAndScenes() {
+  for (size_t i = 0; i < component_removals_.size(); ++i) {
+    Component* c = component_removals_[i];
+    GameObject* o = c->object_;
+    if (o->removing_) continue;  // goes with its object
+    if (c->activated_) {
+      c->activated_ = false;
+      c->OnDeactivate();
+    }
+    if (c->created_) c->OnRemove();
+    std::erase(awaiting_first_, c);
+    std::replace(live_.begin(), live_.end(), c, static_cast<Component*>(nullptr));
+    live_has_holes_ = true;
+    std::erase_if(o->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+  }
+  component_removals_.clear();
   for (size_t i = 0; i < removals_.size(); ++i) DestroyObjectNow(removals_[i]);
   removals_.clear();
   std::vector<PendingSceneOp> ops;

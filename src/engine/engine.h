@@ -158,6 +158,11 @@ class Engine {
   void AddDelayedCall(Component* owner, double seconds, bool realtime, std::function<void()> fn);
   void CancelDelayedCalls(Component* owner);
   void ForEachLiveComponent(const std::function<void(Component&)>& fn) const;
+  void ComponentRemoved(Component* c);
+
+  // The app's quit path and its trips to the background: every active component hears of them.
+  void BroadcastQuit();
+  void BroadcastPause(bool paused);
 
  private:
   friend class GameObject;
@@ -219,9 +224,10 @@ class Engine {
   std::unordered_map<std::string, std::function<void(Engine&)>> scene_builders_;
   std::vector<PendingSceneOp> scene_ops_;
 
-  std::vector<Component*> live_;            // every created component, in creation order
-  std::vector<Component*> awaiting_first_;  // created, first frame not yet run
-  std::vector<GameObject*> removals_;       // removed this frame, destroyed in phase 8
+  std::vector<Component*> live_;                // every created component, in creation order
+  std::vector<Component*> awaiting_first_;      // created, first frame not yet run
+  std::vector<GameObject*> removals_;           // removed this frame, destroyed in phase 8
+  std::vector<Component*> component_removals_;  // removed alone (their object stays), in phase 8
   bool live_has_holes_ = false;
 
   std::vector<std::unique_ptr<RoutineRecord>> routines_;

@@ -143,3 +143,20 @@ TEST_F(Lifecycle, KeptObjectsSurviveReplacingLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Lifecycle, AComponentCanRemoveItselfAndLeaveItsObject) {
+  eng::GameObject* o = E().CreateObject("wallet");
+  auto* second = o->Add<Recorder>();
+  eng::Ref<Recorder> ref = second;
+  Step();
+  g_calls.clear();
+  second->RemoveSelf();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(Frame(), (Calls{"wallet:deactivate", "wallet:remove"}));
+  EXPECT_EQ(E().Find("wallet"), o);
+  EXPECT_TRUE(o->Components().empty());
+}
+
+}  // namespace
