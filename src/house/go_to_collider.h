@@ -1,0 +1,22 @@
+// A room object the player taps to go somewhere: a scene on top of the house, or one of the places
+// named by `Scene`.
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+
+class GoToCollider : public eng::Component {
+ public:
+  static bool clicked;  // a room object's tap is being handled; others wait
+
+  // A scene name, or "Toilet", "Bathroom", "Bedroom2", "Wardrobe", "Gift", "Supermarket",
+  // "Supermarket2", "MiniGames".
+  std::string Scene;
+
+  bool ReceivesTouches() const override { return true; }
+  void OnRelease(const eng::Touch& touch) override;
+
+ private:
+  eng::Routine WaitSec();
+};

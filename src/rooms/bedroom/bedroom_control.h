@@ -1,0 +1,40 @@
+// The bedroom's controls around sleep: its two views, the light switch's look, the skip-sleep button
+// and the wake-up panel.
+#pragma once
+
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+
+class BedroomControl : public eng::Component {
+ public:
+  static eng::Ref<BedroomControl> instance;
+
+  // --- editor fields ----------------------------------------------------------------------------
+  std::vector<eng::ObjectRef> Rooms;          // the bedroom's two views; 1 is the inner view
+  eng::Ref<eng::Image> ImgToogle;             // the light switch button's image
+  std::vector<eng::Sprite> LightSp;           // 0 light on, 1 light off
+  eng::ObjectRef SkipBttn;                    // skip sleep (watch a video)
+  eng::ObjectRef WakeUpOptionBttn;            // opens the wake-up panel
+  eng::ObjectRef WakeUpPanel;
+  std::vector<eng::ObjectRef> ListOfElements; // the wake-up items, in panel order
+
+  void GoToRoom(int i);
+  void GoToRoomDirect(int i);
+  void SetImg(int i);
+  void CheckBttnSkip();
+  void EDWakeUpPanel(int i);
+  void GoToState(int i);
+  void CloseState();
+  void SkipSleep();
+  void CollectSkipSleep();
+
+  void OnCreate() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+ private:
+  eng::Routine RoomRoutine(bool with_delay);
+};
