@@ -26,10 +26,10 @@ void DrawContext::Quad(const Sprite& sprite, const Vec2 corners[4], Color color,
   cmd.texture = sprite.texture;
   cmd.raster_w = static_cast<int>(
       std::ceil(std::max((corners[1] - corners[0]).Length(), (corners[2] - corners[3]).Length()) /
-                std::max(uv.w, 1e-3f)));
+                std::max(std::fabs(uv.w), 1e-3f)));
   cmd.raster_h = static_cast<int>(
       std::ceil(std::max((corners[3] - corners[0]).Length(), (corners[2] - corners[1]).Length()) /
-                std::max(uv.h, 1e-3f)));
+                std::max(std::fabs(uv.h), 1e-3f)));
   cmd.first_index = static_cast<uint32_t>(list_.indices.size());
   cmd.index_count = 6;
   cmd.clip = clip_;

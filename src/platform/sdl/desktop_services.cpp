@@ -1,0 +1,69 @@
+#include "platform/sdl/desktop_services.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <sstream>
+
+namespace plat {
+
+bool IsSafeAssetPath(const std::string& path) {
+  if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
+  if (path.find(':') != std::string::npos || path.find('\0') != std::string::npos) return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find_first_of("/\\", start);
+    if (end == std::string::npos) end = path.size();
+    if (path.compare(start, end - start, "..") == 0) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::optional<std::string> FileAssets::Read(const std::string& path) const {
+  if (!IsSafeAssetPath(path)) return std::nullopt;
+  std::filesystem::path full = root_ / path;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(full, ec)) return std::nullopt;
+  std::ifstream in(full, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return std::move(bytes).str();
+}
+
+int64_t SystemClock::NowUnixMicros() const {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int64_t SystemClock::LocalOffsetSeconds() const {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_gmtoff;
+}
+
+FileLog::FileLog(const std::filesystem::path& data_dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(data_dir, ec);
+  file_.open(data_dir / "log.txt", std::ios::app);
+}
+
+void FileLog::Line(const std::string& text) {
+  std::lock_guard lock(mutex_);
+  std::fprintf(stderr, "%s\n", text.c_str());
+  if (file_) file_ << text << '\n' << std::flush;
+}
+
+std::string DefaultDataDir() {
+  char* pref = SDL_GetPrefPath("Small Studio", "petgame");
+  if (!pref) return "./";
+  std::string dir = pref;
+  SDL_free(pref);
+  return dir;
+}
+
+}  // namespace plat

@@ -1,0 +1,82 @@
+// The pictures of the draw list as textures. SVGs are rasterised at the size they are drawn, rounded
+// up to a size bucket, and again only when drawn clearly larger; PNGs load at their own size.
+// Worker threads read and rasterise; the main thread turns finished surfaces into textures.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/services.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/sdl_handles.h"
+
+namespace plat {
+
+inline constexpr int kMaxRasterSize = 2048;  // pixels, either side
+
+// The raster size for `px` asked pixels: the next of 16, 20, 24, 28, 32, 40, ... (four steps an
+// octave, so at most 25% over), capped at kMaxRasterSize. 0 or less: 0 (the picture's own size).
+int RasterBucket(int px);
+
+class TextureCache {
+ public:
+  TextureCache(SDL_Renderer* renderer, const eng::AssetSource& assets, eng::Log& log);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // Loads every texture at once, on the calling thread (screenshots, tests).
+  void SetSynchronous(bool synchronous) { synchronous_ = synchronous; }
+  // Turns the rasters the workers finished into textures. Call at the start of a frame.
+  void TakeReady();
+  // Starts loading `path` for drawing at about raster_w x raster_h pixels, unless a big enough
+  // texture is there or on its way.
+  void Request(const std::string& path, int raster_w, int raster_h);
+  // Request, then the best texture there is, or nullptr while none is ready (or the file failed).
+  SDL_Texture* Get(const std::string& path, int raster_w, int raster_h);
+  // The pixel size of the texture held for `path` (zero when none).
+  PixelSize TextureSize(const std::string& path) const;
+
+ private:
+  struct Job {
+    std::string path;
+    int width = 0, height = 0;  // bucketed size asked for; 0 x 0: the picture's own size
+  };
+  struct Raster {
+    Job job;
+    SurfacePtr surface;  // null when it failed
+    std::string error;
+  };
+  struct Entry {
+    TexturePtr texture;
+    int texture_w = 0, texture_h = 0;  // the job size the texture was made for
+    int asked_w = 0, asked_h = 0;      // the largest job size started
+    bool started = false;
+    bool failed = false;
+  };
+
+  static Raster Rasterise(const eng::AssetSource& assets, Job job);
+  void Finish(Raster raster);
+  void StartWorkers();
+  void WorkerLoop();
+
+  SDL_Renderer* renderer_;
+  const eng::AssetSource& assets_;
+  eng::Log& log_;
+  bool synchronous_ = false;
+  std::unordered_map<std::string, Entry> entries_;
+
+  std::mutex mutex_;  // guards jobs_, done_ and stopping_
+  std::condition_variable wake_;
+  std::deque<Job> jobs_;
+  std::vector<Raster> done_;
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace plat

@@ -1,0 +1,214 @@
+#include "platform/sdl/video.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/sdl_color.h"
+#include "platform/sdl/text_renderer.h"
+#include "platform/sdl/texture_cache.h"
+
+namespace plat {
+namespace {
+
+constexpr SDL_Color kBarColor{0x2A, 0x20, 0x1B, 0xFF};  // dark warm brown around the view
+
+PixelSize SurfaceSize(const SDL_Surface* surface) {
+  return {surface->w, surface->h};
+}
+
+}  // namespace
+
+Video::Video(const eng::AssetSource& assets, eng::Log& log, uint32_t subsystems)
+    : assets_(assets), log_(log), subsystems_(subsystems) {}
+
+Video::~Video() = default;
+
+std::unique_ptr<Video> Video::OpenWindow(const eng::AssetSource& assets, eng::Log& log,
+                                         const std::string& title, int width, int height) {
+  std::unique_ptr<Video> video(new Video(assets, log, SDL_INIT_VIDEO));
+  if (video->subsystems_.Ok()) {
+    video->window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  }
+  if (video->window_)
+    video->renderer_.reset(
+        SDL_CreateRenderer(video->window_.get(), -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC));
+  if (!video->renderer_) {
+    log.Line(std::string("Could not open a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  video->StartDrawing();
+  return video;
+}
+
+std::unique_ptr<Video> Video::OpenHeadless(const eng::AssetSource& assets, eng::Log& log, int width,
+                                           int height) {
+  std::unique_ptr<Video> video(new Video(assets, log, 0));
+  video->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                       SDL_PIXELFORMAT_ARGB8888));
+  if (video->surface_) video->renderer_.reset(SDL_CreateSoftwareRenderer(video->surface_.get()));
+  if (!video->renderer_) {
+    log.Line(std::string("Could not make a headless view: ") + SDL_GetError());
+    return nullptr;
+  }
+  video->StartDrawing();
+  return video;
+}
+
+void Video::StartDrawing() {
+  // Before any worker thread decodes a PNG: SDL_image's lazy set-up is not thread-safe.
+  IMG_Init(IMG_INIT_PNG);
+  textures_ = std::make_unique<TextureCache>(renderer_.get(), assets_, log_);
+  text_ = std::make_unique<TextRenderer>(renderer_.get(), assets_, log_);
+}
+
+PixelSize Video::ViewSize() const {
+  if (!window_) return SurfaceSize(surface_.get());
+  PixelSize out;
+  SDL_GetRendererOutputSize(renderer_.get(), &out.width, &out.height);
+  PixelRect view = LetterboxRect(out);
+  return {view.width, view.height};
+}
+
+PixelSize Video::WindowSize() const {
+  if (!window_) return SurfaceSize(surface_.get());
+  PixelSize out;
+  SDL_GetWindowSize(window_.get(), &out.width, &out.height);
+  return out;
+}
+
+bool Video::UseFrameTexture(int width, int height) {
+  PixelSize size{std::max(1, width), std::max(1, height)};
+  if (size != frame_size_) {
+    frame_size_ = size;
+    frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   size.width, size.height));
+    if (!frame_) {
+      log_.Line(std::string("Could not make the frame texture: ") + SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeLinear);
+  }
+  return frame_ && SDL_SetRenderTarget(renderer_.get(), frame_.get()) == 0;
+}
+
+void Video::Draw(const eng::DrawList& list) {
+  textures_->TakeReady();
+  if (window_ && !UseFrameTexture(list.width, list.height)) return;
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_Color clear = ToSdlColor(list.clear);
+  SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(renderer_.get());
+  std::vector<SDL_Vertex> scratch;
+  for (const eng::DrawCommand& command : list.commands) {
+    SetClip(command.clip);
+    if (command.kind == eng::DrawCommand::Kind::Triangles)
+      DrawTriangles(list, command, scratch);
+    else
+      text_->Draw(command);
+  }
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  drawn_ = true;
+}
+
+void Video::DrawTriangles(const eng::DrawList& list, const eng::DrawCommand& command,
+                          std::vector<SDL_Vertex>& scratch) {
+  SDL_Texture* texture = nullptr;
+  if (command.texture != eng::kNoTexture) {
+    if (!list.texture_paths || command.texture < 0 ||
+        static_cast<size_t>(command.texture) >= list.texture_paths->size())
+      return;
+    texture = textures_->Get((*list.texture_paths)[command.texture], command.raster_w, command.raster_h);
+    if (!texture) return;  // still loading, or failed (logged once)
+  }
+  // Each command gets its own vertices: SDL checks (and refuses) every vertex it is handed, and
+  // has no repeating textures, so uvs are clamped to 0..1.
+  scratch.clear();
+  size_t end = std::min<size_t>(list.indices.size(), size_t{command.first_index} + command.index_count);
+  for (size_t i = command.first_index; i + 3 <= end; i += 3)
+    for (size_t k = i; k < i + 3; ++k) {
+      uint32_t index = list.indices[k];
+      if (index >= list.vertices.size()) return;
+      const eng::DrawVertex& v = list.vertices[index];
+      scratch.push_back(
+          {{v.pos.x, v.pos.y}, ToSdlColor(v.color), {eng::Clamp01(v.uv.x), eng::Clamp01(v.uv.y)}});
+    }
+  if (!scratch.empty())
+    SDL_RenderGeometry(renderer_.get(), texture, scratch.data(), static_cast<int>(scratch.size()), nullptr,
+                       0);
+}
+
+void Video::SetClip(const eng::Rect& clip) {
+  if (clip.w < 0) {
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    return;
+  }
+  int x0 = static_cast<int>(std::lround(clip.x)), y0 = static_cast<int>(std::lround(clip.y));
+  int x1 = static_cast<int>(std::lround(clip.x + clip.w)),
+      y1 = static_cast<int>(std::lround(clip.y + clip.h));
+  SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  SDL_RenderSetClipRect(renderer_.get(), &rect);
+}
+
+void Video::Present() {
+  if (window_) {
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_RenderClear(renderer_.get());
+    if (frame_ && drawn_) {
+      PixelSize out;
+      SDL_GetRendererOutputSize(renderer_.get(), &out.width, &out.height);
+      PixelRect view = LetterboxRect(out);
+      SDL_Rect dst{view.x, view.y, view.width, view.height};
+      SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, &dst);
+    }
+  }
+  SDL_RenderPresent(renderer_.get());
+}
+
+Pixels Video::Capture() {
+  if (!drawn_ || (window_ && !frame_)) return {};
+  // In a window the frame texture still holds the last frame, whatever Present did since.
+  if (window_) SDL_SetRenderTarget(renderer_.get(), frame_.get());
+  PixelSize size = window_ ? frame_size_ : SurfaceSize(surface_.get());
+  Pixels pixels{size.width, size.height,
+                std::vector<uint8_t>(static_cast<size_t>(size.width) * size.height * 4)};
+  int read = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
+                                  size.width * 4);
+  if (window_) SDL_SetRenderTarget(renderer_.get(), nullptr);
+  if (read != 0) {
+    log_.Line(std::string("Could not read the frame: ") + SDL_GetError());
+    return {};
+  }
+  return pixels;
+}
+
+bool Video::SavePng(const std::string& path) {
+  Pixels pixels = Capture();
+  if (pixels.Empty()) return false;
+  if (plat::SavePng(pixels, path)) return true;
+  log_.Line("Could not save " + path + ": " + SDL_GetError());
+  return false;
+}
+
+void Video::Minimize() {
+  if (window_) SDL_MinimizeWindow(window_.get());
+}
+
+void Video::SetTitle(const std::string& title) {
+  if (window_) SDL_SetWindowTitle(window_.get(), title.c_str());
+}
+
+void Video::SetSynchronous(bool synchronous) {
+  textures_->SetSynchronous(synchronous);
+}
+
+void Video::Prefetch(const std::vector<TextureRequest>& requests) {
+  for (const TextureRequest& r : requests) textures_->Request(r.path, r.raster_w, r.raster_h);
+}
+
+}  // namespace plat

@@ -1,0 +1,84 @@
+// The screen: a resizable window with the 9:16 game view letterboxed in it, or a headless software
+// renderer on a surface for screenshots. Draws the engine's draw lists.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/services.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/pixels.h"
+#include "platform/sdl/sdl_handles.h"
+
+struct SDL_Vertex;
+
+namespace plat {
+
+class TextureCache;
+class TextRenderer;
+
+struct TextureRequest {
+  std::string path;                // under assets/
+  int raster_w = 0, raster_h = 0;  // pixels it will be drawn at; 0: the picture's own size
+};
+
+// `assets` and `log` must outlive the Video: worker threads read pictures through `assets`.
+class Video {
+ public:
+  // Null (and a line in the log) when no window can be made. Width and height are in window
+  // points; the view is drawn at the window's real pixel size (high-DPI screens).
+  static std::unique_ptr<Video> OpenWindow(const eng::AssetSource& assets, eng::Log& log,
+                                           const std::string& title, int width = 540, int height = 960);
+  // A view of exactly width x height pixels, drawn in software.
+  static std::unique_ptr<Video> OpenHeadless(const eng::AssetSource& assets, eng::Log& log, int width,
+                                             int height);
+  ~Video();
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+
+  // The game view in real pixels: hand it to Engine::SetViewSize.
+  PixelSize ViewSize() const;
+  // The window in points, the unit of mouse events (headless: the view).
+  PixelSize WindowSize() const;
+
+  // Clears to list.clear and draws every command in order. Pictures still loading are skipped.
+  void Draw(const eng::DrawList& list);
+  void Present();
+  // The last drawn frame (empty before the first Draw), and the same as a PNG file.
+  Pixels Capture();
+  bool SavePng(const std::string& path);
+
+  void Minimize();
+  void SetTitle(const std::string& title);
+  bool IsHeadless() const { return !window_; }
+
+  // Every picture loads at once inside Draw instead of in the background.
+  void SetSynchronous(bool synchronous);
+  // Starts loading pictures before they are first drawn.
+  void Prefetch(const std::vector<TextureRequest>& requests);
+
+ private:
+  Video(const eng::AssetSource& assets, eng::Log& log, uint32_t subsystems);
+  void StartDrawing();  // the renderer exists: caches and image decoders
+  bool UseFrameTexture(int width, int height);
+  void DrawTriangles(const eng::DrawList& list, const eng::DrawCommand& command,
+                     std::vector<SDL_Vertex>& scratch);
+  void SetClip(const eng::Rect& clip);
+
+  const eng::AssetSource& assets_;
+  eng::Log& log_;
+  SdlSubsystems subsystems_;  // before every SDL object: it outlives them
+  WindowPtr window_;
+  SurfacePtr surface_;  // headless: the view itself
+  RendererPtr renderer_;
+  TexturePtr frame_;  // window: the view is drawn here, then letterboxed by Present
+  PixelSize frame_size_;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<TextRenderer> text_;
+  bool drawn_ = false;
+};
+
+}  // namespace plat

@@ -1,0 +1,49 @@
+// The 9:16 view in windows of any shape, and window points mapped to 0..1 over it.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/letterbox.h"
+
+namespace {
+
+using plat::LetterboxRect;
+using plat::PixelRect;
+using plat::PixelSize;
+using plat::WindowToView;
+
+TEST(Letterbox, CentresTheLargestNineBySixteenView) {
+  struct Case {
+    PixelSize window;
+    PixelRect view;
+  };
+  const Case cases[] = {
+      {{540, 960}, {0, 0, 540, 960}},       // exact
+      {{1080, 1920}, {0, 0, 1080, 1920}},   // high-DPI pixels of the same window
+      {{1000, 960}, {230, 0, 540, 960}},    // wide: bars left and right
+      {{540, 1200}, {0, 120, 540, 960}},    // tall: bars above and below
+      {{1920, 1080}, {656, 0, 608, 1080}},  // landscape monitor
+      {{0, 0}, {0, 0, 1, 1}},               // minimised: never an empty view
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.window.width << " x " << c.window.height);
+    EXPECT_EQ(LetterboxRect(c.window), c.view);
+  }
+}
+
+TEST(Letterbox, MapsWindowPointsOverTheViewAndClampsTheBars) {
+  const PixelSize wide{1000, 960};  // view from x 230 to 770
+  struct Case {
+    eng::Vec2 point, expected;
+  };
+  const Case cases[] = {
+      {{230, 0}, {0, 0}},           {{770, 960}, {1, 1}},   {{500, 480}, {0.5f, 0.5f}},
+      {{365, 240}, {0.25f, 0.25f}}, {{10, 480}, {0, 0.5f}},  // on the left bar
+      {{990, -20}, {1, 0}},                                  // right bar, above the window
+  };
+  for (const Case& c : cases) {
+    eng::Vec2 v = WindowToView(c.point, wide);
+    EXPECT_NEAR(v.x, c.expected.x, 1e-3) << c.point.x << ", " << c.point.y;
+    EXPECT_NEAR(v.y, c.expected.y, 1e-3) << c.point.x << ", " << c.point.y;
+  }
+}
+
+}  // namespace

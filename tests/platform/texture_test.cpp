@@ -1,0 +1,132 @@
+// Pictures as textures: size buckets, rasterising at the drawn size, background loading, failures.
+#include <SDL.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "platform/platform_support.h"
+#include "platform/sdl/texture_cache.h"
+
+namespace {
+
+using plat::PixelSize;
+using plat::RasterBucket;
+
+TEST(RasterBucket, RoundsUpByAtMostAQuarterAndCaps) {
+  EXPECT_EQ(RasterBucket(0), 0);
+  EXPECT_EQ(RasterBucket(-5), 0);
+  EXPECT_EQ(RasterBucket(1), 16);
+  EXPECT_EQ(RasterBucket(16), 16);
+  EXPECT_EQ(RasterBucket(17), 20);
+  EXPECT_EQ(RasterBucket(57), 64);
+  EXPECT_EQ(RasterBucket(1025), 1280);
+  EXPECT_EQ(RasterBucket(100000), plat::kMaxRasterSize);
+  for (int px = 1; px <= plat::kMaxRasterSize; ++px) {
+    int b = RasterBucket(px);
+    ASSERT_GE(b, px);
+    ASSERT_LE(b, std::max(16, px + px / 4));
+    ASSERT_LE(b, RasterBucket(px + 1));
+  }
+}
+
+// A texture cache on a software renderer, over the test assets.
+class Textures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    assets.overrides[test::kTestSprite] = test::ReadTestData("golden_sprite.svg");  // 120 x 80
+    assets.overrides["broken.svg"] = "<svg this is not";
+    assets.overrides["broken.png"] = "\x89PNG but no more";
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    cache = std::make_unique<plat::TextureCache>(renderer, assets, log);
+  }
+  void TearDown() override {
+    cache.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  // Waits for the workers until `path` has a texture (or a failure was logged).
+  SDL_Texture* AwaitTexture(const std::string& path, int w, int h) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+      cache->TakeReady();
+      SDL_Texture* t = cache->Get(path, w, h);
+      if (t || !log.lines.empty() || std::chrono::steady_clock::now() > until) return t;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  int LinesAbout(const std::string& path) const {
+    int n = 0;
+    for (const std::string& line : log.lines) n += line.find(path) != std::string::npos;
+    return n;
+  }
+
+  test::TestAssets assets;
+  test::MemoryLog log;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<plat::TextureCache> cache;
+};
+
+TEST_F(Textures, RasterisesAtTheDrawnSizeAndOnlyAgainWhenClearlyLarger) {
+  cache->SetSynchronous(true);
+  const std::string sprite = test::kTestSprite;
+  struct Step {
+    int w, h;
+    PixelSize expected;
+  };
+  const Step steps[] = {
+      {50, 30, {56, 38}},          // buckets 56 x 32; covering both, the 3:2 picture comes out 56 x 38
+      {54, 32, {56, 38}},          // within the buckets already asked: no new raster
+      {40, 20, {56, 38}},          // smaller: the texture there serves
+      {100, 30, {112, 75}},        // wider: 112 wide
+      {60, 120, {192, 128}},       // taller: the larger of the asked sizes, on each side
+      {9000, 9000, {2048, 1366}},  // capped on the longer side
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(testing::Message() << s.w << " x " << s.h);
+    EXPECT_NE(cache->Get(sprite, s.w, s.h), nullptr);
+    EXPECT_EQ(cache->TextureSize(sprite), s.expected);
+  }
+}
+
+TEST_F(Textures, LoadsInTheBackground) {
+  EXPECT_EQ(cache->Get(test::kTestSprite, 100, 100), nullptr);  // not ready in the same frame
+  SDL_Texture* t = AwaitTexture(test::kTestSprite, 100, 100);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(cache->TextureSize(test::kTestSprite), (PixelSize{168, 112}));  // buckets 112 x 112
+}
+
+TEST_F(Textures, BitmapsKeepTheirOwnSize) {
+  plat::Pixels red{5, 3, std::vector<uint8_t>(5 * 3 * 4, 255)};
+  test::TempDir dir;
+  ASSERT_TRUE(plat::SavePng(red, dir.file("red.png")));
+  std::ifstream in(dir.file("red.png"), std::ios::binary);
+  assets.overrides["red.png"] = std::string(std::istreambuf_iterator<char>(in), {});
+  cache->SetSynchronous(true);
+  EXPECT_NE(cache->Get("red.png", 300, 300), nullptr);
+  EXPECT_EQ(cache->TextureSize("red.png"), (PixelSize{5, 3}));
+}
+
+TEST_F(Textures, AFailedFileIsLoggedOnceAndNeverRetried) {
+  for (bool synchronous : {true, false}) {
+    for (const char* path : {"art/no_such_picture.svg", "broken.svg", "broken.png"}) {
+      SCOPED_TRACE(testing::Message() << path << (synchronous ? " at once" : " in the background"));
+      cache = std::make_unique<plat::TextureCache>(renderer, assets, log);
+      cache->SetSynchronous(synchronous);
+      log.lines.clear();
+      EXPECT_EQ(AwaitTexture(path, 40, 40), nullptr);
+      for (int frame = 0; frame < 5; ++frame) {
+        cache->TakeReady();
+        EXPECT_EQ(cache->Get(path, 400 + frame * 200, 400), nullptr);  // larger asks do not retry
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      cache->TakeReady();
+      EXPECT_EQ(LinesAbout(path), 1);
+    }
+  }
+}
+
+}  // namespace
