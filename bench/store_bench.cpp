@@ -55,6 +55,3 @@ void BM_SaveStoreSave(benchmark::State& state) {
 BENCHMARK(BM_SaveStoreSave)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// bench/CMakeLists.txt links no benchmark_main: the program's main is here.
-
