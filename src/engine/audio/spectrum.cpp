@@ -1,0 +1,52 @@
+#include "engine/audio/spectrum.h"
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+namespace eng {
+namespace {
+
+// In-place radix-2 FFT; the size is a power of two.
+void Fft(std::vector<std::complex<float>>& a) {
+  const size_t n = a.size();
+  for (size_t i = 1, j = 0; i < n; ++i) {
+    size_t bit = n >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(a[i], a[j]);
+  }
+  for (size_t len = 2; len <= n; len <<= 1) {
+    const float angle = -2 * std::numbers::pi_v<float> / static_cast<float>(len);
+    const std::complex<float> unit(std::cos(angle), std::sin(angle));
+    for (size_t start = 0; start < n; start += len) {
+      std::complex<float> w(1);
+      for (size_t k = 0; k < len / 2; ++k) {
+        std::complex<float> even = a[start + k];
+        std::complex<float> odd = a[start + k + len / 2] * w;
+        a[start + k] = even + odd;
+        a[start + k + len / 2] = even - odd;
+        w *= unit;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void MagnitudeSpectrum(std::span<const float> samples, std::span<float> out) {
+  const size_t n = 2 * out.size();
+  std::vector<std::complex<float>> a(n);
+  const size_t first = samples.size() - n;
+  for (size_t i = 0; i < n; ++i) {
+    float hann = 0.5f - 0.5f * std::cos(2 * std::numbers::pi_v<float> * i / n);
+    a[i] = samples[first + i] * hann;
+  }
+  Fft(a);
+  const float scale = 4.0f / n;  // a Hann window sums to n/2, and a real sine splits over two bins
+  for (size_t i = 0; i < out.size(); ++i) out[i] = std::abs(a[i]) * scale;
+}
+
+}  // namespace eng
