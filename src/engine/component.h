@@ -31,6 +31,17 @@ struct MessageEntry {
   std::function<void(Component&, const MessageArg&)> call;
 };
 
+// Kinds of engine components that the frame looks for without a type test.
+enum ComponentTrait : uint32_t {
+  kTraitCanvas = 1u << 0,
+  kTraitCanvasGroup = 1u << 1,
+  kTraitCamera = 1u << 2,
+  kTraitUIRect = 1u << 3,
+  kTraitButton = 1u << 4,
+  kTraitSlider = 1u << 5,
+  kTraitInputField = 1u << 6,
+};
+
 class Component {
  public:
   Component() = default;
@@ -78,6 +89,8 @@ class Component {
   // --- messages by name: the methods that clip events and the host may call ----------------------
   virtual std::span<const MessageEntry> Messages() const { return {}; }
 
+  uint32_t Traits() const { return traits_; }
+
   // A drawing component returns itself (see render/drawable.h).
   virtual class Drawable* AsDrawable() { return nullptr; }
   // Whether touches over a widget of this object (or of its children) come to this object.
@@ -93,6 +106,10 @@ class Component {
   bool activated_ = false;  // OnActivate ran more recently than OnDeactivate
   bool started_ = false;    // OnFirstFrame ran
   bool removing_ = false;
+  uint32_t traits_ = 0;
+
+ protected:
+  void SetTraits(uint32_t traits) { traits_ = traits; }
 };
 
 // Builds a message entry from a member function taking nothing, an int, a float, a bool or a string.

@@ -157,6 +157,12 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
   return raw;
 }
 
+Component* GameObject::FindTrait(uint32_t trait) const {
+  for (const auto& c : components_)
+    if (c->Traits() & trait) return c.get();
+  return nullptr;
+}
+
 bool GameObject::SendMessage(const std::string& method) {
   return SendMessage(method, std::monostate{});
 }

@@ -85,6 +85,8 @@ class GameObject {
   template <class T>
   std::vector<T*> GetAllInChildren(bool include_inactive = false) const;
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // The first component with an engine trait (component.h), without a type test.
+  Component* FindTrait(uint32_t trait) const;
 
   // Delivers a message by method name to every component of this object that declares it.
   // Returns whether any component received it.

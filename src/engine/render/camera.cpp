@@ -18,16 +18,24 @@ float Camera::FocalY() const {
   return 0.5f * ViewHeight() / std::tan(0.5f * field_of_view * kDegToRad);
 }
 
-Vec3 Camera::WorldToScreen(Vec3 world) const {
-  Vec3 local = Object().Rotation().Inverse().Rotate(world - Object().Position());
-  float w = ViewWidth(), h = ViewHeight();
-  if (orthographic) {
-    float ppu = 0.5f * h / ortho_half_height;
-    return {w * 0.5f + local.x * ppu, h * 0.5f - local.y * ppu, local.z};
-  }
+CameraView Camera::View() const {
+  CameraView v;
+  v.position = Object().Position();
+  v.inverse_rotation = Object().Rotation().Inverse();
+  v.width = ViewWidth();
+  v.height = ViewHeight();
+  v.orthographic = orthographic;
+  v.focal = FocalY();
+  v.pixels_per_unit = 0.5f * v.height / ortho_half_height;
+  return v;
+}
+
+Vec3 CameraView::Project(Vec3 world) const {
+  Vec3 local = inverse_rotation.Rotate(world - position);
+  if (orthographic)
+    return {width * 0.5f + local.x * pixels_per_unit, height * 0.5f - local.y * pixels_per_unit, local.z};
   float z = local.z > 1e-6f ? local.z : 1e-6f;
-  float f = FocalY();
-  return {w * 0.5f + local.x / z * f, h * 0.5f - local.y / z * f, local.z};
+  return {width * 0.5f + local.x / z * focal, height * 0.5f - local.y / z * focal, local.z};
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 screen) const {

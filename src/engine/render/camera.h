@@ -10,8 +10,20 @@
 
 namespace eng {
 
+// A camera's projection frozen for one frame's drawing.
+struct CameraView {
+  Vec3 position;
+  Quat inverse_rotation;
+  float width = 1, height = 1;  // view pixels
+  float focal = 1;              // pixels per unit of (y / distance), perspective
+  float pixels_per_unit = 1;    // orthographic
+  bool orthographic = false;
+  Vec3 Project(Vec3 world) const;
+};
+
 class Camera : public Component {
  public:
+  Camera() { SetTraits(kTraitCamera); }
   bool orthographic = false;
   float field_of_view = 60;     // vertical, degrees (perspective)
   float ortho_half_height = 5;  // world units from the centre to the top edge (orthographic)
@@ -22,7 +34,8 @@ class Camera : public Component {
   Color background{0.1f, 0.1f, 0.12f, 1};
   uint32_t culling_mask = 0xFFFFFFFFu;  // bit n: render layer n is drawn
 
-  Vec3 WorldToScreen(Vec3 world) const;
+  CameraView View() const;
+  Vec3 WorldToScreen(Vec3 world) const { return View().Project(world); }
   Vec3 ScreenToWorld(Vec3 screen) const;  // screen.z: distance in front of the camera
   Vec3 WorldToViewport(Vec3 world) const;
   Vec3 ViewportToWorld(Vec3 viewport) const;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 
@@ -37,7 +38,7 @@ class DrawContext {
       : list_(list), hits_(hits), texts_(texts) {}
 
   // The pass: a world camera, or a canvas (camera nullptr) mapping canvas units to pixels.
-  void BeginWorld(const Camera* camera) { camera_ = camera; }
+  void BeginWorld(const Camera* camera);
   void BeginCanvas(float scale, Vec2 center_px) {
     camera_ = nullptr;
     canvas_scale_ = scale;
@@ -57,6 +58,9 @@ class DrawContext {
   float alpha = 1;
   bool interactable = true;
   bool blocks = true;
+  // The widget that takes touches over what is drawn now (its object's or the nearest above).
+  HitArea::Kind widget_kind = HitArea::Kind::Graphic;
+  bool widget_interactable = true;
 
   // A textured (or plain, when `sprite` is empty) quad: corners top-left, top-right, bottom-right,
   // bottom-left in pixels; uv the part of the picture shown.
@@ -76,6 +80,7 @@ class DrawContext {
   std::vector<HitArea>& hits_;
   std::vector<TextArea>& texts_;
   const Camera* camera_ = nullptr;
+  CameraView view_;
   float canvas_scale_ = 1;
   Vec2 canvas_center_;
   Rect clip_{0, 0, -1, -1};

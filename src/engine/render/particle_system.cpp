@@ -28,7 +28,8 @@ void ParticleSystem::Emit(int count) {
   const Mat4& m = Object().LocalToWorld();
   Vec3 dir = m.TransformVector(direction).Normalized();
   // Two axes across the main direction, for the cone.
-  Vec3 side = std::fabs(dir.z) < 0.9f ? Cross(dir, {0, 0, 1}).Normalized() : Cross(dir, {1, 0, 0}).Normalized();
+  Vec3 side =
+      std::fabs(dir.z) < 0.9f ? Cross(dir, {0, 0, 1}).Normalized() : Cross(dir, {1, 0, 0}).Normalized();
   Vec3 up = Cross(side, dir);
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < max_particles; ++i) {
     Particle p;
@@ -86,8 +87,8 @@ void ParticleSystem::Draw(DrawContext& ctx) {
     // A square turned by its angle, in the x-y plane of the pass.
     float a = p.angle * kDegToRad;
     Vec3 ax{std::cos(a) * half, std::sin(a) * half, 0}, ay{-std::sin(a) * half, std::cos(a) * half, 0};
-    Vec2 corners[4] = {ctx.Project2(p.pos - ax + ay), ctx.Project2(p.pos + ax + ay), ctx.Project2(p.pos + ax - ay),
-                       ctx.Project2(p.pos - ax - ay)};
+    Vec2 corners[4] = {ctx.Project2(p.pos - ax + ay), ctx.Project2(p.pos + ax + ay),
+                       ctx.Project2(p.pos + ax - ay), ctx.Project2(p.pos - ax - ay)};
     ctx.Quad(sprite, corners, c);
   }
 }

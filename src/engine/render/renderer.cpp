@@ -6,15 +6,23 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_info.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/slider.h"
 
 namespace eng {
 
 // --- draw context ----------------------------------------------------------------------------------
 
+void DrawContext::BeginWorld(const Camera* camera) {
+  camera_ = camera;
+  view_ = camera->View();
+}
+
 Vec3 DrawContext::Project(Vec3 p) const {
-  if (camera_) return camera_->WorldToScreen(p);
+  if (camera_) return view_.Project(p);
   return {canvas_center_.x + p.x * canvas_scale_, canvas_center_.y - p.y * canvas_scale_, 1};
 }
 
@@ -164,32 +172,50 @@ Vec3 Renderer::ScreenToCanvas(Vec2 px) const {
   return {(px.x - list_.width * 0.5f) / s, (list_.height * 0.5f - px.y) / s, 0};
 }
 
-void Renderer::Gather(GameObject* object, int canvas, float alpha, bool interactable, bool blocks) {
+void Renderer::Gather(GameObject* object, int canvas, float alpha, bool interactable, bool blocks,
+                      Widget widget) {
   if (!object->ActiveSelf() || object->IsRemoving()) return;
-  if (object->Get<Canvas>() && canvas < 0) {
-    canvas = static_cast<int>(canvases_.size());
-    canvases_.push_back({object->Get<Canvas>()->sorting_order, {}});
-  }
+  bool receives = false;
   for (const auto& c : object->Components()) {
     if (!c->Enabled()) continue;
-    if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+    uint32_t traits = c->Traits();
+    if ((traits & kTraitCanvas) && canvas < 0) {
+      canvas = static_cast<int>(canvases_.size());
+      canvases_.push_back({static_cast<Canvas*>(c.get())->sorting_order, {}});
+    }
+    if (traits & kTraitCanvasGroup) {
+      auto* group = static_cast<CanvasGroup*>(c.get());
       alpha *= group->alpha;
       interactable = interactable && group->interactable;
       blocks = blocks && group->blocks_raycasts;
-    } else if (auto* camera = dynamic_cast<Camera*>(c.get())) {
-      cameras_.push_back(camera);
     }
+    if (traits & kTraitCamera) cameras_.push_back(static_cast<Camera*>(c.get()));
+    if (traits & kTraitButton) widget = {HitArea::Kind::Button, static_cast<Button*>(c.get())->interactable};
+    if (traits & kTraitSlider) widget = {HitArea::Kind::Slider, static_cast<Slider*>(c.get())->interactable};
+    if (traits & kTraitInputField)
+      widget = {HitArea::Kind::InputField, static_cast<InputField*>(c.get())->interactable};
+    receives = receives || c->ReceivesTouches();
   }
+  // A plain receiver of touches starts a widget of its own (its graphics take touches for it).
+  if (receives && widget.kind == HitArea::Kind::Graphic) widget = {};
   for (const auto& c : object->Components()) {
     Drawable* d = c->AsDrawable();
     if (!d || !c->Enabled()) continue;
-    Entry e{d, alpha, interactable, blocks, 0};
+    Entry e{d, alpha, interactable, blocks, widget, 0};
     if (canvas >= 0)
       canvases_[canvas].entries.push_back(e);
     else
       world_.push_back(e);
   }
-  for (GameObject* child : object->Children()) Gather(child, canvas, alpha, interactable, blocks);
+  for (GameObject* child : object->Children()) Gather(child, canvas, alpha, interactable, blocks, widget);
+}
+
+void Renderer::Apply(DrawContext& ctx, const Entry& e) const {
+  ctx.alpha = e.alpha;
+  ctx.interactable = e.interactable;
+  ctx.blocks = e.blocks;
+  ctx.widget_kind = e.widget.kind;
+  ctx.widget_interactable = e.widget.interactable;
 }
 
 void Renderer::Build() {
@@ -199,7 +225,7 @@ void Renderer::Build() {
   cameras_.clear();
   world_.clear();
   canvases_.clear();
-  for (GameObject* root : engine_.AllRoots()) Gather(root, -1, 1, true, true);
+  for (GameObject* root : engine_.AllRoots()) Gather(root, -1, 1, true, true, {});
 
   std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](Camera* a, Camera* b) { return a->depth < b->depth; });
@@ -217,11 +243,12 @@ void Renderer::Build() {
       list_.clear = camera->background;
     }
     ctx.BeginWorld(camera);
+    const CameraView view = camera->View();
     seen.clear();
     for (const Entry& e : world_) {
       if (!camera->Sees(e.drawable->Object().Layer())) continue;
       Entry s = e;
-      s.depth = camera->WorldToScreen(e.drawable->SortPoint()).z;
+      s.depth = view.Project(e.drawable->SortPoint()).z;
       seen.push_back(s);
     }
     std::stable_sort(seen.begin(), seen.end(), [](const Entry& a, const Entry& b) {
@@ -230,9 +257,7 @@ void Renderer::Build() {
       return a.depth > b.depth;
     });
     for (const Entry& e : seen) {
-      ctx.alpha = e.alpha;
-      ctx.interactable = e.interactable;
-      ctx.blocks = e.blocks;
+      Apply(ctx, e);
       e.drawable->Draw(ctx);
     }
   }
@@ -243,9 +268,7 @@ void Renderer::Build() {
   ctx.BeginCanvas(CanvasScale(), {list_.width * 0.5f, list_.height * 0.5f});
   for (const CanvasPass& pass : canvases_)
     for (const Entry& e : pass.entries) {
-      ctx.alpha = e.alpha;
-      ctx.interactable = e.interactable;
-      ctx.blocks = e.blocks;
+      Apply(ctx, e);
       e.drawable->Draw(ctx);
     }
 }

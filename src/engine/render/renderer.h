@@ -43,11 +43,16 @@ class Renderer {
   Vec3 ScreenToCanvas(Vec2 screen_px) const;
 
  private:
+  struct Widget {
+    HitArea::Kind kind = HitArea::Kind::Graphic;
+    bool interactable = true;
+  };
   struct Entry {
     Drawable* drawable;
     float alpha;
     bool interactable;
     bool blocks;
+    Widget widget;
     float depth;  // world: distance from the camera
   };
   struct CanvasPass {
@@ -55,7 +60,8 @@ class Renderer {
     std::vector<Entry> entries;
   };
 
-  void Gather(GameObject* object, int canvas, float alpha, bool interactable, bool blocks);
+  void Gather(GameObject* object, int canvas, float alpha, bool interactable, bool blocks, Widget widget);
+  void Apply(DrawContext& ctx, const Entry& e) const;
 
   Engine& engine_;
   DrawList list_;

@@ -10,6 +10,7 @@ namespace eng {
 
 class Button : public Component {
  public:
+  Button() { SetTraits(kTraitButton); }
   bool interactable = true;
   float pressed_scale = 0.93f;                      // the face shrinks a little while the finger is down
   Color disabled_tint{0.62f, 0.62f, 0.62f, 0.85f};  // multiplies the face's colour while not interactable

@@ -8,6 +8,7 @@ namespace eng {
 
 class Canvas : public Component {
  public:
+  Canvas() { SetTraits(kTraitCanvas); }
   int sorting_order = 0;  // canvases draw in this order, higher on top
 };
 

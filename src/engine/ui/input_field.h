@@ -10,6 +10,7 @@ namespace eng {
 
 class InputField : public Component {
  public:
+  InputField() { SetTraits(kTraitInputField); }
   std::string text;
   int character_limit = 0;  // 0: no limit (characters, not bytes)
   bool interactable = true;

@@ -11,6 +11,7 @@ class Image;
 
 class Slider : public Component {
  public:
+  Slider() { SetTraits(kTraitSlider); }
   float value = 0;
   float min_value = 0;
   float max_value = 1;

@@ -7,6 +7,7 @@ namespace eng {
 
 class UIRect : public Component {
  public:
+  UIRect() { SetTraits(kTraitUIRect); }
   Vec2 size{100, 100};     // canvas units
   Vec2 pivot{0.5f, 0.5f};  // 0..1 over the rectangle, (0, 0) bottom-left
 
