@@ -14,6 +14,8 @@
 
 namespace eng {
 
+struct ContactEvent;  // engine/physics/contact_event.h
+
 // A touch over an object, as the hooks see it. Positions are 0..1 over the game view from the top left.
 struct Touch {
   Vec2 pos;          // where the finger is now
@@ -76,6 +78,8 @@ class Component {
   virtual void OnPress(const Touch&) {}
   virtual void OnDrag(const Touch&) {}
   virtual void OnRelease(const Touch&) {}
+  // Contacts and trigger overlaps of this object's colliders, after the physics step (phase 6).
+  virtual void OnContact(const ContactEvent&) {}
 
   // --- routines and delayed calls: owned by this component; they end when its object is deactivated
   // or removed (delayed calls only on removal) ---------------------------------------------------
