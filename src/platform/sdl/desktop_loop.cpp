@@ -36,6 +36,7 @@ int RunDesktop(eng::Engine& engine, Video& video, AudioOut* audio, const LoopHoo
     frame_start = now;
 
     KeepViewSize(engine, video);
+    if (hooks.before_frame) hooks.before_frame();
     engine.Step(frame);
     video.Draw(engine.LastDrawList());
     video.Present();

@@ -13,6 +13,7 @@ namespace plat {
 struct LoopHooks {
   std::function<void()> on_quit;            // once, when the window has closed, before RunDesktop returns
   std::function<void(bool)> on_background;  // see InputPump
+  std::function<void()> before_frame;       // every frame, before the engine steps (the host's answers)
 };
 
 // Runs frames until the window closes; returns the process exit code. `audio` may be null.

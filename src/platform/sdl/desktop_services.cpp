@@ -66,4 +66,10 @@ std::string DefaultDataDir() {
   return dir;
 }
 
+bool OpenUrl(const std::string& url) {
+  bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+  if (!web || url.find_first_of(" \n\r\t\"") != std::string::npos) return false;
+  return SDL_OpenURL(url.c_str()) == 0;
+}
+
 }  // namespace plat

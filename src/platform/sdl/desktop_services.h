@@ -46,4 +46,8 @@ class FileLog final : public eng::Log {
 // Falls back to the current folder when the system has none.
 std::string DefaultDataDir();
 
+// Opens a web or store link in the system's browser. Only http and https links are opened: a link
+// comes from the game's data, and another scheme could start a program. False when refused or failed.
+bool OpenUrl(const std::string& url);
+
 }  // namespace plat
