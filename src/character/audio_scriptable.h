@@ -8,6 +8,7 @@
 namespace eng {
 class AudioClip;
 class Engine;
+class Random;
 }  // namespace eng
 
 struct AudioScriptable {
@@ -17,4 +18,9 @@ struct AudioScriptable {
 
   // The library of that name from assets/sounds/libraries.json (empty when missing).
   static std::shared_ptr<AudioScriptable> Load(eng::Engine& engine, const std::string& name);
+
+  // Clip i, or none for an index outside the list (or a slot whose file did not load).
+  std::shared_ptr<eng::AudioClip> Clip(int i) const;
+  // A pitch drawn uniformly from MinPitch..MaxPitch (both included).
+  float DrawPitch(eng::Random& rng) const;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ namespace eng {
 class Animator;
 class AnimatorController;
 class AudioSource;
+class Material;
 class SpriteRenderer;
 }  // namespace eng
 
@@ -84,6 +86,8 @@ class CharacterControll : public eng::Component {
   void DisableAssetsWakeUp();
   void EnableShower();
   void SetMakeUp();
+  // Clip hook of the idle states: the idle that the reactions end in (the int parameter "Iddle").
+  void RememberIddle(int i);
   std::string CurrentState(int layer = 0) const;  // the state playing on a layer, "" without one
 
   // --- looks ------------------------------------------------------------------------------------
@@ -100,10 +104,21 @@ class CharacterControll : public eng::Component {
   bool CheckIsThereLeafs() const;
   void CollectCoinTeeths(int i);
 
+  void OnCreate() override;
   void OnActivate() override;
   std::span<const eng::MessageEntry> Messages() const override;
 
  private:
   eng::Routine WaitExit();
   eng::Routine DisableHole();
+  eng::GameObject* Hole() const;
+  eng::SpriteRenderer* MeshAt(size_t mesh) const;                // nullptr when missing
+  std::shared_ptr<eng::Material> MaterialOf(size_t mesh) const;  // the mesh's material, or none
+  void StopVoice();
+  void SetHueSlider(float value);
+  // The overlay and the teeth stain each fade with one tween: a new fade replaces a running one, so a
+  // late end of the old fade cannot undo the new look.
+  uint64_t overlay_fade_ = 0;
+  uint64_t stain_fade_ = 0;
+  std::array<eng::Sprite, 2> rig_irises_;  // the irises drawn when the eyes item has no picture
 };

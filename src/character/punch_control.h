@@ -6,10 +6,12 @@
 
 #include "engine/engine.h"
 
+class CharacterControll;
+
 class PunchControl : public eng::Component {
  public:
   // --- class-wide -------------------------------------------------------------------------------
-  static bool IsFalled;         // lying after a fall: no zone reacts until the get-up clip
+  static bool IsFalled;  // lying after a fall: no zone reacts until the get-up clip
   // The touch gate: 0 every zone; 1 head and legs (legs first reaction only); 2 head only; 3 none;
   // 4 head only; 5 or more none.
   static int32_t AllColliders;
@@ -18,7 +20,7 @@ class PunchControl : public eng::Component {
   std::string What;  // "Head", "LegL", "LegR" or "Stomach"
 
   // --- run time ---------------------------------------------------------------------------------
-  float Timee = 0;        // seconds the finger has been stroking
+  float Timee = 0;  // seconds the finger has been stroking
   int32_t CounterLegR = 0;
   int32_t CounterLegL = 0;
   int32_t CounterHead = 0;  // head taps in a row
@@ -33,6 +35,8 @@ class PunchControl : public eng::Component {
   void OnFrame() override;
 
  private:
+  void OnHeadTap(CharacterControll* pet);
+  void OnLegTap(CharacterControll* pet);
   eng::Routine AddHappines();
   eng::Routine CallCudle();
 };

@@ -11,12 +11,17 @@ class GoToCollider : public eng::Component {
   static bool clicked;  // a room object's tap is being handled; others wait
 
   // A scene name, or "Toilet", "Bathroom", "Bedroom2", "Wardrobe", "Gift", "Supermarket",
-  // "Supermarket2", "MiniGames".
+  // "Supermarket2", "MiniGames". Default "".
   std::string Scene;
 
   bool ReceivesTouches() const override { return true; }
   void OnRelease(const eng::Touch& touch) override;
+  // A room hidden while its object's tap waits: the tap is dropped, and the others may go again.
+  void OnDeactivate() override;
 
  private:
+  bool Allowed() const;
+  void Feedback();
   eng::Routine WaitSec();
+  bool handling_ = false;  // this object's tap is the one being handled
 };

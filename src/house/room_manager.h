@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "house/change_items_scriptable.h"
 #include "house/room.h"
 
 class CharacterControll;
@@ -21,29 +22,30 @@ class RoomManager : public eng::Component {
   static std::string App;  // the promoted app chosen: "Pudge" or "Kip"
 
   // --- editor fields ----------------------------------------------------------------------------
-  eng::ObjectRef HUD;        // the main controls; each child carries a CanvasGroup
-  eng::ObjectRef CaseUp;     // the top bar with the counters
-  std::vector<Room> Rooms;   // 0 living, 1 kitchen, 2 bathroom, 3 bedroom, 4 wardrobe
+  eng::ObjectRef HUD;                // the main controls; each child carries a CanvasGroup
+  eng::ObjectRef CaseUp;             // the top bar with the counters
+  std::vector<Room> Rooms;           // 0 living, 1 kitchen, 2 bathroom, 3 bedroom, 4 wardrobe
   eng::Ref<CharacterControll> Main;  // the pet
   // arrange mode and wardrobe
-  eng::ObjectRef ChangeItemUI;              // the item browser panel
-  eng::Ref<eng::Text> NameText;             // item name
-  std::vector<eng::ObjectRef> ButtonsState; // 0 "selected" mark, 1 select button, 2 buy button
-  eng::Ref<eng::Image> ImgSetBuy;           // currency image on the buy button
-  std::vector<eng::Sprite> ImgBuy;          // 0 coin, 1 diamond
+  eng::ObjectRef ChangeItemUI;               // the item browser panel
+  eng::Ref<eng::Text> NameText;              // item name
+  std::vector<eng::ObjectRef> ButtonsState;  // 0 "selected" mark, 1 select button, 2 buy button
+  eng::Ref<eng::Image> ImgSetBuy;            // currency image on the buy button
+  std::vector<eng::Sprite> ImgBuy;           // 0 coin, 1 diamond
   eng::Ref<eng::Text> PriceCount;
-  eng::Ref<eng::Slider> Slid;               // the eye hue slider
+  eng::Ref<eng::Slider> Slid;  // the eye hue slider
   // promotion of the maker's other apps
   eng::ObjectRef PromoPanel;
   eng::Ref<eng::Image> appImgToDisplay, appLogoImgToDisplay, exitAppImg, exitLogoAppImg;
-  std::vector<std::string> appLinks;        // 0 Pudge, 1 Kip
+  std::vector<std::string> appLinks;  // 0 Pudge, 1 Kip
   std::vector<eng::Sprite> appImgs, logoImgs;
 
   // --- run time ---------------------------------------------------------------------------------
   std::string LinkToOpen;
   int CurrectClass = 0;
   int CurrectAsset = 0;
-  eng::ObjectRef item;  // the copy last made
+  eng::Template Prefab;  // the template last copied
+  eng::ObjectRef item;   // the copy last made
 
   // --- navigation -------------------------------------------------------------------------------
   void GoToRoom(int i);
@@ -90,4 +92,14 @@ class RoomManager : public eng::Component {
   eng::Routine GoToAr(bool i);
   eng::Routine WaitSecWard();
   Room& Current();
+  // The room's action canvases (0, and 1 in the kitchen).
+  void ShowActionCanvases(int room, bool shown);
+  void ShowSelectedClothes();      // the stored clothes texture back on the body
+  void ClearSpecialKeepClothes();  // the special costume off, the selected clothes on
+  const Item& ItemOf(int room, int cls, int index) const;
+  const Item& Shown() const;  // the item being browsed
+  // A copy of the item's template for point n under that point, replacing what was there. Furniture
+  // keeps its world size; worn pieces sit on the point with no offset, turn or scale.
+  void PlaceAt(const Item& it, const eng::ObjectRef& point, size_t n, bool keep_world);
+  void SetFurColour(eng::Color tint);
 };

@@ -19,9 +19,9 @@ class LevelManager : public eng::Component {
  public:
   // --- class-wide -------------------------------------------------------------------------------
   static eng::Ref<LevelManager> instance;
-  static int32_t Level;            // 1..30; "Level" in the SaveStore
-  static float LevelFloat;         // 0..100; "LevelPrec"
-  static bool AlreadyGoToBirthday; // the birthday was opened for this progress and not yet left
+  static int32_t Level;             // 1..30; "Level" in the SaveStore
+  static float LevelFloat;          // 0..100; "LevelPrec"
+  static bool AlreadyGoToBirthday;  // the birthday was opened for this progress and not yet left
 
   // --- editor fields ----------------------------------------------------------------------------
   eng::ObjectRef LevelUpPanel;           // with an animator: "Enter", "Exit"
@@ -30,8 +30,8 @@ class LevelManager : public eng::Component {
   std::vector<eng::Sprite> CoinDiamond;  // 0 coin, 1 diamond
   std::vector<eng::Template> Particles;  // 0 coin sparkle, 1 diamond sparkle (each with a DelayAnimator)
   std::vector<eng::Ref<eng::Text>> TextLevel;  // the level labels
-  eng::Ref<eng::Image> FillImg;          // the progress bar
-  std::vector<NumberLevel> NumLevel;     // by room 0..4
+  eng::Ref<eng::Image> FillImg;                // the progress bar
+  std::vector<NumberLevel> NumLevel;           // by room 0..4
 
   // --- run time ---------------------------------------------------------------------------------
   int randomAsset = 0;

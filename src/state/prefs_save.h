@@ -12,17 +12,17 @@ class PrefsSave : public eng::Component {
  public:
   // --- class-wide -------------------------------------------------------------------------------
   static eng::Ref<PrefsSave> instance;
-  static int32_t Coins;     // never below 0; stored under "Coins" (PrefStore)
-  static int32_t Diamonds;  // "Diamonds"
-  static int32_t Stars;     // "Stars"
+  static int32_t Coins;       // never below 0; stored under "Coins" (PrefStore)
+  static int32_t Diamonds;    // "Diamonds"
+  static int32_t Stars;       // "Stars"
   static bool EnabledAssets;  // a bedroom wake-up scene is running
   static bool IsSound;        // the sound switch ("IsSound" in the SaveStore), read at activation
   static int32_t LastRoom;    // the room shown: 0 living, 1 kitchen, 2 bathroom, 3 bedroom, 4 wardrobe
 
   // --- editor fields ----------------------------------------------------------------------------
-  eng::Ref<eng::Text> CoinCount;      // coin counter label
-  eng::Ref<eng::Text> DiamondCount;   // diamond counter label
-  eng::Ref<eng::Text> StarsCount;     // star counter label
+  eng::Ref<eng::Text> CoinCount;                  // coin counter label
+  eng::Ref<eng::Text> DiamondCount;               // diamond counter label
+  eng::Ref<eng::Text> StarsCount;                 // star counter label
   std::vector<eng::ObjectRef> ListOfShowCounter;  // 0, 1: the house's counters; 2: the playground's
 
   // Add `i` (negative spends); the balance never goes below 0; stored and flushed at once.

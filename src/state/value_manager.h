@@ -22,10 +22,10 @@ class ValueManager : public eng::Component {
 
   // --- editor fields ----------------------------------------------------------------------------
   eng::Ref<RoomManager> RoomMng;
-  eng::ObjectRef NightMode;              // overlay shown while the pet sleeps
+  eng::ObjectRef NightMode;  // overlay shown while the pet sleeps
   eng::Ref<BedroomControl> Bedroom;
-  std::vector<RoomValue> RoomValues;     // exactly four, in meter order
-  eng::Template Tutorial;                // the step tutorial, made by CreateTutorial
+  std::vector<RoomValue> RoomValues;  // exactly four, in meter order
+  eng::Template Tutorial;             // the step tutorial, made by CreateTutorial
 
   void RemovePerSecAll(float i);
   void RemovePerSecRoom(float i, int room);
@@ -45,6 +45,8 @@ class ValueManager : public eng::Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnAfterFrame() override;
+  // Going to the background stores the meters: the phone may kill the app there without a quit.
+  void OnPause(bool paused) override;
   std::span<const eng::MessageEntry> Messages() const override;
 
  private:

@@ -1,0 +1,194 @@
+// "Main", the house: its controllers with their editor values, the camera, the pet, the five rooms,
+// the controls over them, the panels and the fade.
+#include <memory>
+
+#include "character/character_controll.h"
+#include "content/house.h"
+#include "content/layout.h"
+#include "content/motion.h"
+#include "content/pet/pet.h"
+#include "content/scene_motions.h"
+#include "content/scenes.h"
+#include "content/sounds.h"
+#include "content/widgets.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/slider.h"
+#include "host/ads.h"
+#include "host/notification_manager.h"
+#include "house/room_manager.h"
+#include "house/screen_helpers.h"
+#include "screens/ui_manager.h"
+#include "screens/video_control.h"
+#include "state/level_manager.h"
+#include "state/prefs_save.h"
+#include "state/time_manager.h"
+#include "state/tuning.h"
+#include "state/value_manager.h"
+
+namespace content {
+
+namespace {
+
+using house::kMeterCount;
+namespace tuning = game::tuning;
+
+constexpr int kPromoOrder = 26;
+
+struct Rates {
+  float remove_per, add_per, level_per;
+};
+constexpr Rates kRates[kMeterCount] = {
+    {tuning::kLivingRemovePer, tuning::kLivingAddPer, tuning::kLivingLevelPer},
+    {tuning::kKitchenRemovePer, tuning::kKitchenAddPer, tuning::kKitchenLevelPer},
+    {tuning::kBathroomRemovePer, tuning::kBathroomAddPer, tuning::kBathroomLevelPer},
+    {tuning::kBedroomRemovePer, tuning::kBedroomAddPer, tuning::kBedroomLevelPer},
+};
+
+void HouseCamera(eng::Engine& e) {
+  eng::GameObject* o = e.CreateObject("HouseCamera");
+  o->SetPosition({0, 0, -kCameraDistance});
+  auto* camera = o->Add<eng::Camera>();
+  camera->field_of_view = kRoomFieldOfView;
+  camera->background = eng::Color::Hex(0x2A2140);
+  o->Add<CameraControl>()->time = 0.5f;
+}
+
+CharacterControll* HousePet(eng::Engine& e) {
+  eng::GameObject* root = e.CreateObject("Pet");
+  BuildPet(*root);
+  return root->Get<CharacterControll>();
+}
+
+// The seasonal decoration's reward: a burst of stars over the pumpkin. Its copy is scaled to 0.03 of
+// the pumpkin, whose own unit is a frame pixel, so the effect is drawn in units of 1/0.03 pixel.
+eng::Template PumpkinBurst() {
+  return {"PumpkinBurst", [](eng::GameObject& root) {
+            eng::Engine& e = root.GetEngine();
+            constexpr float kUnitsPerPixel = 1 / 0.03f;
+            auto* glow = e.CreateObject("Glow", &root)->Add<eng::SpriteRenderer>();
+            glow->sprite = e.Render().LoadSprite("art/rooms/living_seasonal_glow.svg");
+            glow->pixels_per_unit = 1 / kUnitsPerPixel;
+            glow->sorting_order = kOrderEffects;
+            auto* stars = e.CreateObject("Stars", &root)->Add<eng::ParticleSystem>();
+            stars->sprite = e.Render().LoadSprite("art/props/sparkle.svg");
+            stars->sorting_order = kOrderEffects + 1;
+            stars->burst = 16;
+            stars->lifetime = {0.8f, 1.4f};
+            stars->speed = eng::Vec2{180, 360} * kUnitsPerPixel;
+            stars->gravity = eng::Vec3{0, -260, 0} * kUnitsPerPixel;
+            stars->start_size = eng::Vec2{26, 44} * kUnitsPerPixel;
+            stars->start_color = eng::Color::Hex(0xFFC94A);
+            Animate(root, motions::PumpkinBurst());
+          }};
+}
+
+// The promotion of the maker's two other apps (once a run, in the living room).
+void PromoPanel(eng::Engine& e, RoomManager& rooms) {
+  eng::Ref<RoomManager> manager(&rooms);
+  eng::GameObject* canvas = Canvas(e, "PromoCanvas", kPromoOrder);
+  eng::GameObject* panel = Dialog(e, "PromoPanel", canvas, "ui/panel_small.svg", {0, 40}, "New game!", 237);
+  rooms.appImgToDisplay = Picture(e, "PromoPicture", panel, "props/party_hat.svg", {-180, -20}, 0.8f);
+  rooms.appLogoImgToDisplay = Picture(e, "PromoLogo", panel, "ui/logo.svg", {150, 10}, 0.45f);
+  LabelButton(e, "PromoPlay", panel, "ui/button_pill_green.svg", {150, -170}, "Play", [manager] {
+    if (RoomManager* m = manager.get()) m->OpenApp("Promo");
+  }).object->SetLocalScale(0.7f);
+  PictureButton(
+      e, "PromoClose", panel, "ui/close.svg", {350, 250},
+      [manager] {
+        if (RoomManager* m = manager.get()) m->ClosePromoPanel();
+      },
+      0.8f);
+  rooms.PromoPanel = panel->Parent();
+  rooms.PromoPanel->SetActive(false);
+  rooms.appLinks = {"https://play.google.com/store/apps/details?id=com.pethouse.pudge",
+                    "https://play.google.com/store/apps/details?id=com.pethouse.kip"};
+  rooms.appImgs = {e.Render().LoadSprite("art/props/party_hat.svg"),
+                   e.Render().LoadSprite("art/props/cake.svg")};
+  rooms.logoImgs = {e.Render().LoadSprite("art/ui/logo.svg"), e.Render().LoadSprite("art/ui/logo.svg")};
+}
+
+void Music(eng::Engine& e) {
+  auto* music = e.CreateObject("Music")->Add<eng::AudioSource>();
+  music->clip = e.Audio().LoadClip("sounds/music_house.wav");
+  music->loop = true;
+  music->volume = 0.35f;
+  music->output = &e.Audio().Group("Music");
+  music->play_on_activate = true;
+}
+
+}  // namespace
+
+void BuildMain(eng::Engine& e) {
+  // The controllers first: the controls call them.
+  house::Controllers c;
+  c.rooms = e.CreateObject("Rooms")->Add<RoomManager>();
+  c.meters = e.CreateObject("Meters")->Add<ValueManager>();
+  c.wallet = e.CreateObject("Wallet")->Add<PrefsSave>();
+  c.level = e.CreateObject("Level")->Add<LevelManager>();
+  e.CreateObject("Time")->Add<TimeManager>();  // keeps itself across scene loads
+  e.CreateObject("Ads")->Add<Ads>();
+  e.CreateObject("Notifications")->Add<NotificationManager>();
+  e.CreateObject("TutorialVideo")->Add<VideoControl>();
+  HouseSounds(e);
+  Music(e);
+
+  HouseCamera(e);
+  CharacterControll* pet = HousePet(e);
+
+  RoomManager& rooms = *c.rooms;
+  rooms.Main = pet;
+  rooms.Rooms = house::BuildRooms(e, c, pet->Object());
+  house::Hud hud = house::BuildHud(e, c);
+  rooms.HUD = hud.hud;
+  rooms.CaseUp = hud.top_bar;
+  for (int r = 0; r < house::kRoomCount; ++r) rooms.Rooms[r].RoomButton = hud.room_buttons[r];
+  house::BuildItemBrowser(e, rooms);
+  PromoPanel(e, rooms);
+  pet->EyeHueSlider = &rooms.Slid->Object();
+  eng::Ref<CharacterControll> pet_ref(pet);
+  rooms.Slid->on_value_changed = [pet_ref](float hue) {
+    if (CharacterControll* p = pet_ref.get()) p->SetHue(hue);
+  };
+
+  ValueManager& meters = *c.meters;
+  meters.RoomMng = c.rooms;
+  meters.RoomValues.resize(kMeterCount);
+  for (int m = 0; m < kMeterCount; ++m) {
+    RoomValue& v = meters.RoomValues[m];
+    v.Img = hud.meters[m].bar;
+    v.Value = hud.meters[m].label;
+    v.Light = hud.meters[m].light;
+    v.RemovePer = kRates[m].remove_per;
+    v.AddPer = kRates[m].add_per;
+    v.LevelPer = kRates[m].level_per;
+  }
+
+  PrefsSave& wallet = *c.wallet;
+  wallet.CoinCount = hud.coins;
+  wallet.DiamondCount = hud.diamonds;
+  wallet.StarsCount = hud.stars;
+  wallet.ListOfShowCounter = {hud.counters};
+
+  LevelManager& level = *c.level;
+  eng::Text* panel_number = house::BuildLevelUp(e, level);
+  level.TextLevel = {hud.level_number, panel_number};
+  level.FillImg = hud.level_bar;
+  // Every furniture class of the first four rooms can be a level reward; the wardrobe gives none.
+  level.NumLevel.resize(house::kRoomCount);
+  for (int r = 0; r < kMeterCount; ++r)
+    for (size_t cls = 0; cls < rooms.Rooms[r].Assets->Classes.size(); ++cls)
+      level.NumLevel[r].ListCollector.push_back(static_cast<int32_t>(cls));
+
+  auto* hub = e.CreateObject("UI")->Add<UIManager>();
+  hub->DefaultVideo = "video/tutorial.mp4";  // played by the tutorial video panel, once it plays videos
+  hub->ParticleHalloween = PumpkinBurst();
+
+  house::BuildFade(e);
+}
+
+}  // namespace content

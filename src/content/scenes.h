@@ -1,0 +1,20 @@
+// The game's scenes, as a scene editor holds them: each builder makes the object tree of its scene and
+// fills every component's editor fields.
+#pragma once
+
+#include "engine/engine.h"
+
+namespace content {
+
+inline constexpr const char* kFirstScene = "Loading";
+
+// Registers "Loading", "Main", "Intro" and "Birthday".
+void RegisterScenes(eng::Engine& engine);
+
+// The builders, one per scene.
+void BuildLoading(eng::Engine& e);
+void BuildMain(eng::Engine& e);
+void BuildIntro(eng::Engine& e);
+void BuildBirthday(eng::Engine& e);
+
+}  // namespace content

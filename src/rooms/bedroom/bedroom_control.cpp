@@ -1,0 +1,139 @@
+#include "rooms/bedroom/bedroom_control.h"
+
+#include <string>
+
+#include "character/character_controll.h"
+#include "character/punch_control.h"
+#include "character/sound_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/statics.h"
+#include "game/instance.h"
+#include "host/ads.h"
+#include "house/house_state.h"
+#include "house/room_manager.h"
+#include "house/tutorial_manager.h"
+#include "state/prefs_save.h"
+#include "state/value_manager.h"
+
+eng::Ref<BedroomControl> BedroomControl::instance;
+
+namespace {
+
+eng::StaticReset reset{[] { BedroomControl::instance = {}; }};
+
+constexpr int kKitchenMeter = 1;
+constexpr int kBedroomMeter = 3;
+constexpr float kHungryAtMost = 20;       // kitchen meter: too hungry to sleep on
+constexpr float kRestedAbove = 50;        // bedroom meter: rested enough to wake
+constexpr float kSkipBelow = 20;          // bedroom meter: the skip button is offered below this
+constexpr float kWakeUpOptionBelow = 50;  // bedroom meter: the wake-up items are offered below this
+constexpr float kSkipReward = 50;         // bedroom meter points of a watched skip video
+constexpr double kTapDelay = 0.1;         // seconds (scaled) between the tap and the view
+constexpr int32_t kBedroomColliders = 2;  // the pet's touch gate in the bedroom: head only
+constexpr int kInnerViewStep = 10;
+constexpr size_t kLightOn = 0, kLightOff = 1;
+
+CharacterControll* Pet() {
+  RoomManager* rooms = RoomManager::instance.get();
+  return rooms ? rooms->Main.get() : nullptr;
+}
+
+}  // namespace
+
+void BedroomControl::OnCreate() {
+  game::Register(instance, this);
+}
+
+void BedroomControl::OnActivate() {
+  GoToRoomDirect(1);
+  SetImg(ValueManager::IsSleeping ? 0 : 1);
+  EDWakeUpPanel(0);
+  PunchControl::AllColliders = kBedroomColliders;
+}
+
+void BedroomControl::OnDeactivate() {
+  EDWakeUpPanel(0);
+}
+
+void BedroomControl::GoToRoom(int) {
+  SoundManager::PlayGlobal(0, 0, 1);
+  StartRoutine(RoomRoutine(true));
+}
+
+void BedroomControl::GoToRoomDirect(int) {
+  StartRoutine(RoomRoutine(false));
+}
+
+eng::Routine BedroomControl::RoomRoutine(bool with_delay) {
+  co_await eng::EndOfFrame{};
+  if (with_delay) co_await eng::Wait(kTapDelay);
+  PunchControl::AllColliders = kBedroomColliders;
+  CharacterControll::IsInsideBedroom = true;
+  CharacterControll* pet = Pet();
+  if (ValueManager::IsSleeping) {
+    if (pet && (game::Meter(kKitchenMeter) <= kHungryAtMost || game::Meter(kBedroomMeter) > kRestedAbove))
+      pet->CheckIddleState(true);
+    CheckBttnSkip();
+  } else if (pet) {
+    pet->CheckIddleState(false);
+  }
+  if (game::TutorialFlag() == 0) TutorialManager::GoTo(kInnerViewStep);
+}
+
+void BedroomControl::SetImg(int i) {
+  eng::Image* image = ImgToogle.get();
+  const size_t look = i == 1 ? kLightOn : kLightOff;
+  if (image && look < LightSp.size()) image->sprite = LightSp[look];
+  if (i == 1)
+    game::SetActive(WakeUpOptionBttn, false);
+  else if (game::Meter(kBedroomMeter) < kWakeUpOptionBelow)
+    game::SetActive(WakeUpOptionBttn, true);
+}
+
+void BedroomControl::CheckBttnSkip() {
+  game::SetActive(SkipBttn,
+                  Ads::IHaveWW && game::Meter(kBedroomMeter) < kSkipBelow && game::TutorialFlag() == 1);
+}
+
+void BedroomControl::EDWakeUpPanel(int i) {
+  CloseState();
+  if (i == 1) {
+    if (!PrefsSave::EnabledAssets) game::SetActive(WakeUpPanel, true);
+    return;
+  }
+  PrefsSave::EnabledAssets = false;
+  game::SetActive(WakeUpPanel, false);
+}
+
+void BedroomControl::GoToState(int i) {
+  if (ValueManager* meters = ValueManager::instance.get()) meters->Toggle();
+  EDWakeUpPanel(0);
+  if (i >= 0 && i < static_cast<int>(ListOfElements.size())) {
+    if (eng::GameObject* item = ListOfElements[i].get()) {
+      item->SetActive(true);
+      if (auto* anim = item->Get<eng::Animator>()) anim->Restart();
+    }
+  }
+  if (CharacterControll* pet = Pet())
+    if (eng::Animator* anim = pet->Anim.get()) anim->CrossFade("WakeUp" + std::to_string(i), 0, 0);
+  // Held until the pet's wake-up clip ends and closes the panel (CharacterControll::DisableAssetsWakeUp).
+  PrefsSave::EnabledAssets = true;
+}
+
+void BedroomControl::CloseState() {
+  for (const eng::ObjectRef& item : ListOfElements) game::SetActive(item, false);
+}
+
+void BedroomControl::SkipSleep() {
+  SoundManager::PlayGlobal(0, 0, 1);
+  Ads::ShowVideo("SkipSleep");
+  game::SetActive(SkipBttn, false);
+}
+
+void BedroomControl::CollectSkipSleep() {
+  ValueManager* meters = ValueManager::instance.get();
+  if (!meters) return;
+  meters->AddToRoomx(kSkipReward, kBedroomMeter);
+  // The video may end after the pet has woken by itself: switching then would put it back to sleep.
+  if (ValueManager::IsSleeping) meters->Toggle();
+}

@@ -1,0 +1,114 @@
+#include "state/prefs_save.h"
+
+#include <string>
+
+#include "character/sound_manager.h"
+#include "engine/statics.h"
+#include "engine/store/pref_store.h"
+#include "engine/store/save_store.h"
+#include "game/instance.h"
+#include "house/enum_control.h"
+#include "house/screen_helpers.h"
+#include "screens/ui_manager.h"
+
+eng::Ref<PrefsSave> PrefsSave::instance;
+int32_t PrefsSave::Coins = 0;
+int32_t PrefsSave::Diamonds = 0;
+int32_t PrefsSave::Stars = 0;
+bool PrefsSave::EnabledAssets = false;
+bool PrefsSave::IsSound = true;
+int32_t PrefsSave::LastRoom = 0;
+
+namespace {
+
+eng::StaticReset reset{[] {
+  PrefsSave::instance = {};
+  PrefsSave::Coins = PrefsSave::Diamonds = PrefsSave::Stars = 0;
+  PrefsSave::EnabledAssets = false;
+  PrefsSave::IsSound = true;
+  PrefsSave::LastRoom = 0;
+}};
+
+constexpr int32_t kStartCoins = 50;
+constexpr int32_t kStartDiamonds = 10;
+constexpr int32_t kStartStars = 10;
+constexpr int kWardrobe = 4;
+
+void ShowCount(const eng::Ref<eng::Text>& label, int32_t count) {
+  if (eng::Text* t = label.get()) t->text = std::to_string(count);
+}
+
+// Adds to a balance (never below 0), shows it and stores it at once: a killed app loses nothing.
+void AddToBalance(int32_t& balance, int32_t amount, const char* key, const eng::Ref<eng::Text>& label) {
+  balance += amount;
+  if (balance < 0) balance = 0;
+  ShowCount(label, balance);
+  eng::PrefStore& prefs = eng::Current().Prefs();
+  prefs.SetInt(key, balance);
+  prefs.Save();
+}
+
+}  // namespace
+
+void PrefsSave::OnCreate() {
+  if (!game::Register(instance, this)) RemoveSelf();
+}
+
+void PrefsSave::OnActivate() {
+  if (IsRemoving()) return;
+  eng::Engine& e = GetEngine();
+  Coins = e.Prefs().GetInt("Coins", kStartCoins);
+  Diamonds = e.Prefs().GetInt("Diamonds", kStartDiamonds);
+  Stars = e.Prefs().GetInt("Stars", kStartStars);
+  ShowBalances();
+  IsSound = e.Saves().Load("IsSound", 1) == 1;
+  EDCounter(0);
+  if (e.Prefs().GetInt("NotFirstLaunch", 0) == 0) {
+    e.LoadScene("Intro", eng::LoadMode::Additive);
+    BlackControl::EDBlackk(true, 0);
+  }
+}
+
+void PrefsSave::AdCoins(int32_t i) {
+  AddToBalance(Coins, i, "Coins", CoinCount);
+}
+
+void PrefsSave::AdDiamonds(int32_t i) {
+  AddToBalance(Diamonds, i, "Diamonds", DiamondCount);
+}
+
+void PrefsSave::AdStars(int32_t i) {
+  AddToBalance(Stars, i, "Stars", StarsCount);
+}
+
+void PrefsSave::EDCounter(int i) {
+  if (ListOfShowCounter.empty()) return;
+  for (size_t k = 0; k < ListOfShowCounter.size(); ++k) {
+    bool house_counter = k < 2;
+    game::SetActive(ListOfShowCounter[k], house_counter == (i == 0));
+  }
+}
+
+void PrefsSave::GoToMapLevel() {
+  eng::Engine& e = GetEngine();
+  if (UIManager::InUI || e.Prefs().GetInt("IsTutorial", 0) != 1 || e.SceneCount() > 1 ||
+      !e.IsSceneLoaded("Main") || LastRoom == kWardrobe)
+    return;
+  SoundManager::PlayGlobal(0, 0, 1);
+  StartRoutine(WaitMapMap());
+}
+
+eng::Routine PrefsSave::WaitMapMap() {
+  UIManager::InUI = true;
+  co_await eng::Wait(0.3);
+  EnumControl::CurrectState = EnumControl::What::UI;
+  GetEngine().LoadScene("MapLevel", eng::LoadMode::Additive);
+  UIManager::InUI = true;
+  BlackControl::EDBlackk(true, 0);
+}
+
+void PrefsSave::ShowBalances() {
+  ShowCount(CoinCount, Coins);
+  ShowCount(DiamondCount, Diamonds);
+  ShowCount(StarsCount, Stars);
+}

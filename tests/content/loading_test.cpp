@@ -1,0 +1,102 @@
+// The start of the game: the loading screen, its start button, the house behind it and the first launch.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "character/character_controll.h"
+#include "content/scene_fixture.h"
+#include "engine/animation/animator.h"
+#include "engine/store/pref_store.h"
+
+namespace {
+
+class LoadingTest : public scene_test::SceneTest {
+ protected:
+  void StartGame() {
+    E().LoadScene(content::kFirstScene);
+    Step();
+  }
+};
+
+TEST_F(LoadingTest, StartButtonAfterThreeSecondsAndHouseOnlyAfterTheTap) {
+  StartGame();
+  EXPECT_EQ(E().TargetFrameRate(), 30);
+  StepSeconds(2.9);
+  EXPECT_TRUE(Shown("LoadingMark"));
+  EXPECT_FALSE(Shown("StartButton"));
+
+  StepSeconds(0.2);
+  EXPECT_FALSE(Shown("LoadingMark"));
+  EXPECT_TRUE(Shown("StartButton"));
+
+  // The house has loaded long ago; it waits for the tap.
+  StepSeconds(10);
+  EXPECT_EQ(E().ActiveSceneName(), "Loading");
+  EXPECT_FALSE(E().IsSceneLoaded("Main"));
+
+  Tap("StartButton");
+  Step(2);
+  EXPECT_EQ(E().ActiveSceneName(), "Main");
+  EXPECT_FALSE(E().IsSceneLoaded("Loading"));
+  EXPECT_EQ(host.Count("ShowStartInterstital"), 1);
+}
+
+TEST_F(LoadingTest, TheMarkTurnsClockwiseOnceASecond) {
+  StartGame();
+  eng::GameObject* mark = Object("LoadingMark");
+  StepSeconds(0.25);
+  // A quarter of a turn, clockwise (negative about the viewing axis), give or take the frame it starts in.
+  float z = std::remainder(mark->LocalEuler().z, 360.0f);
+  EXPECT_NEAR(z, -90, 8);
+}
+
+TEST_F(LoadingTest, FirstLaunchOpensTheIntroOverAFreshWallet) {
+  StartGame();
+  StepSeconds(3.1);
+  Tap("StartButton");
+  StepSeconds(1);
+
+  EXPECT_TRUE(E().IsSceneLoaded("Intro"));
+  EXPECT_EQ(PrefsSave::Coins, 50);
+  EXPECT_EQ(PrefsSave::Diamonds, 10);
+  EXPECT_EQ(PrefsSave::Stars, 10);
+  EXPECT_EQ(PrefsSave::instance->CoinCount->text, "50");
+  // The house's controls wait under the intro, and no banner covers the first run.
+  EXPECT_FALSE(Shown("HUD"));
+  EXPECT_FALSE(Shown("TopBar"));
+  EXPECT_EQ(host.Count("ShowBanner"), 0);
+}
+
+TEST_F(LoadingTest, TheIntroEndsTheFirstRunWhenThePetHasJumpedOut) {
+  StartGame();
+  StepSeconds(3.1);
+  Tap("StartButton");
+  StepSeconds(2);  // the box has dropped in and waits
+
+  Tap("IntroBox");
+  EXPECT_EQ(RoomManager::instance->Main->CurrentState(0), "IntroEnd");
+  StepSeconds(4);
+
+  EXPECT_FALSE(E().IsSceneLoaded("Intro"));
+  EXPECT_EQ(prefs->GetInt("IsTutorial", 0), 1);
+  EXPECT_EQ(prefs->GetInt("NotFirstLaunch", 0), 1);
+  EXPECT_TRUE(Shown("HUD"));
+  EXPECT_TRUE(Shown("LivingRoom"));
+  EXPECT_EQ(host.Count("ShowBanner"), 0);
+}
+
+TEST_F(LoadingTest, ABoxTappedTwiceEndsTheIntroOnce) {
+  StartGame();
+  StepSeconds(3.1);
+  Tap("StartButton");
+  StepSeconds(2);
+  Tap("IntroBox");
+  StepSeconds(0.3);
+  Tap("IntroBox");
+  // The lid keeps flying: a second tap does not start the box's end again.
+  eng::Animator* box = Object("IntroBox")->Get<eng::Animator>();
+  EXPECT_EQ(box->CurrentStateName(0), "IntroEndBox");
+  EXPECT_GT(box->NormalizedTime(0), 0.25f);
+}
+
+}  // namespace

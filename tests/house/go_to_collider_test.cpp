@@ -1,0 +1,110 @@
+// Room objects: the taps that open the toilet, the bath, the wardrobe and the other places.
+#include "engine/store/pref_store.h"
+#include "house/enum_control.h"
+#include "house/house_fixture.h"
+#include "screens/ui_manager.h"
+#include "state/prefs_save.h"
+
+namespace house_test {
+namespace {
+
+using What = EnumControl::What;
+
+class RoomObjects : public HouseTest {
+ protected:
+  void InBathroom(float meter) {
+    LoadHouse();
+    rooms->GoToRoom(2);
+    SetMeter(2, meter);
+  }
+};
+
+TEST_F(RoomObjects, TheToiletOpensOnlyWhenItIsNeeded) {
+  struct Case {
+    float meter;
+    bool sleeping;
+    bool opens;
+  };
+  const Case cases[] = {{20, false, true}, {21, false, false}, {5, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.meter << (c.sleeping ? " asleep" : ""));
+    FreshStart();
+    scenes_built.clear();
+    InBathroom(c.meter);
+    ValueManager::IsSleeping = c.sleeping;
+    Tap(toilet);
+    EXPECT_EQ(EnumControl::CurrectState, c.opens ? What::OtherRoom : What::None);
+    EXPECT_EQ(GoToCollider::clicked, c.opens);
+    StepSeconds(0.3);
+    EXPECT_TRUE(scenes_built.empty());
+    StepSeconds(0.15);
+    EXPECT_EQ(E().IsSceneLoaded("Toilet"), c.opens);
+    EXPECT_FALSE(GoToCollider::clicked);
+  }
+}
+
+TEST_F(RoomObjects, ASecondObjectTappedWhileTheFirstIsHandledIsIgnored) {
+  InBathroom(10);
+  Tap(toilet);
+  EnumControl::CurrectState = What::None;  // even with the house free, the first tap holds the others
+  Tap(bath);
+  StepSeconds(0.5);
+  EXPECT_EQ(scenes_built, std::vector<std::string>{"Toilet"});
+
+  E().UnloadScene("Toilet");
+  EnumControl::CurrectState = What::None;
+  Step();
+  Tap(bath);  // once the first is done, the next one works
+  StepSeconds(0.5);
+  EXPECT_EQ(scenes_built, (std::vector<std::string>{"Toilet", "Bathroom"}));
+}
+
+TEST_F(RoomObjects, NothingWhileAScreenIsOpenOrTheHouseIsBusy) {
+  InBathroom(10);
+  UIManager::InUI = true;
+  Tap(bath);
+  UIManager::InUI = false;
+  EnumControl::CurrectState = What::Arrang;
+  Tap(bath);
+  StepSeconds(0.5);
+  EXPECT_TRUE(scenes_built.empty());
+  EXPECT_FALSE(GoToCollider::clicked);
+}
+
+TEST_F(RoomObjects, LeavingTheRoomDuringTheWaitFreesTheOtherObjects) {
+  InBathroom(10);
+  Tap(toilet);
+  rooms->GoToRoom(3);  // the bathroom's set, with the toilet, is hidden before it opens
+  StepSeconds(0.5);
+  EXPECT_TRUE(scenes_built.empty());
+  EXPECT_FALSE(GoToCollider::clicked);
+}
+
+TEST_F(RoomObjects, TheWardrobeDoorMarksTheHintAndOpensTheWardrobeToArrange) {
+  LoadHouse();
+  rooms->GoToRoom(3);
+  ASSERT_TRUE(Shown(room[3].hints[0]));
+  Tap(wardrobe_door);
+  EXPECT_EQ(EnumControl::CurrectState, What::OtherRoom);
+  StepSeconds(0.45);
+  EXPECT_EQ(SavedInt("3Tutorial0"), 1);
+  EXPECT_EQ(PrefsSave::LastRoom, 4);
+  EXPECT_EQ(pet->Pose, 8);
+  StepSeconds(0.25);
+  EXPECT_EQ(EnumControl::CurrectState, What::Arrang);
+  EXPECT_FALSE(Shown(hud));
+  EXPECT_FALSE(GoToCollider::clicked);
+}
+
+TEST_F(RoomObjects, TheWardrobeWaitsForTheEndOfTheFirstRun) {
+  prefs->SetInt("IsTutorial", 0);
+  LoadHouse();
+  rooms->GoToRoom(3);
+  Tap(wardrobe_door);
+  StepSeconds(0.5);
+  EXPECT_EQ(PrefsSave::LastRoom, 3);
+  EXPECT_EQ(EnumControl::CurrectState, What::None);
+}
+
+}  // namespace
+}  // namespace house_test

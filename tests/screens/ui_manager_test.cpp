@@ -1,0 +1,31 @@
+// The menu hub's class-wide switches, as every start of the house reads them.
+#include <gtest/gtest.h>
+
+#include "content/scene_fixture.h"
+#include "engine/store/save_store.h"
+#include "screens/ui_manager.h"
+
+namespace {
+
+class UIManagerTest : public scene_test::SceneTest {};
+
+TEST_F(UIManagerTest, TheSwitchesMirrorTheirStoredKeys) {
+  saves->Save("IsSound", 1);
+  saves->Save("IsFx", 0);
+  saves->Save("IsNotif", 0);
+  StartHouse();
+  EXPECT_TRUE(UIManager::IsSound);
+  EXPECT_FALSE(UIManager::IsFx);
+  EXPECT_FALSE(UIManager::IsNotif);
+  EXPECT_FALSE(UIManager::InUI);
+  EXPECT_NE(UIManager::instance.get(), nullptr);
+}
+
+TEST_F(UIManagerTest, SwitchesAreOnForANewPlayer) {
+  StartHouse();
+  EXPECT_TRUE(UIManager::IsSound);
+  EXPECT_TRUE(UIManager::IsFx);
+  EXPECT_TRUE(UIManager::IsNotif);
+}
+
+}  // namespace
