@@ -1,0 +1,47 @@
+// The headless runner: reads commands one a line and runs each as soon as it is read, at fixed
+// 1/30 s frames; `dump` and `ui` answer with one line each on `out`, flushed at once.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/frame_input.h"
+#include "game/script.h"
+
+namespace game {
+class HeadlessHost;
+}
+namespace plat {
+class Video;
+class AudioOut;
+}  // namespace plat
+
+class Runner {
+ public:
+  static constexpr double kFrame = 1.0 / 30.0;
+
+  Runner(eng::Engine& engine, eng::ManualClock& clock, game::HeadlessHost& host, plat::Video& video,
+         plat::AudioOut* audio, std::ostream& out, std::ostream& err);
+  // Runs the script. Returns the exit code: 0 after `quit`, 2 after a bad line; at the end of the input
+  // without `quit` it returns -1 (the caller ends the process as a killed app would).
+  int Run(std::istream& in);
+  // The quit path, run by `quit`.
+  std::function<void()> on_quit;
+
+ private:
+  bool Execute(const game::Command& c, std::string& error);
+  void Frame(std::vector<eng::PointerEvent> pointer = {});
+  void Frames(long n);
+
+  eng::Engine& engine_;
+  eng::ManualClock& clock_;
+  game::HeadlessHost& host_;
+  plat::Video& video_;
+  plat::AudioOut* audio_;
+  std::ostream& out_;
+  std::ostream& err_;
+  bool quit_ = false;
+};

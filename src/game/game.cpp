@@ -1,0 +1,18 @@
+#include "game/game.h"
+
+#include "content/scenes.h"
+#include "engine/store/pref_store.h"
+
+namespace game {
+
+void StartGame(eng::Engine& engine) {
+  content::RegisterScenes(engine);
+  engine.LoadScene(content::kFirstScene);
+}
+
+void QuitGame(eng::Engine& engine) {
+  engine.BroadcastQuit();
+  engine.Prefs().Save();
+}
+
+}  // namespace game
