@@ -30,6 +30,9 @@ void DesktopHost::Call(const std::string& method, const std::string& arg) {
   } else if (method == "ShowBanner" || method == "HideBanner") {
     overlay.ShowBanner(method == "ShowBanner");
   } else if (method == "ShowInterstitial" || method == "ShowStartInterstital") {
+    int64_t now = NowUnixSeconds();
+    if (now - last_interstitial_ < kInterstitialEverySeconds) return;
+    last_interstitial_ = now;
     overlay.ShowInterstitial();
   } else if (method == "ShowExitPanel") {
     answers_.Push({"Ads", "NoExitPanelAd", ""});  // no exit offer on the desktop: the game's own panel

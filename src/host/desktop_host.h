@@ -17,6 +17,8 @@ class DesktopHost final : public eng::Host {
  public:
   static constexpr double kVideoReadyMin = 2;  // real seconds from "HaveWW" to a ready video
   static constexpr double kVideoReadyMax = 4;
+  // Full-screen ads at most this often, as ad networks cap them (the game asks at every room change).
+  static constexpr int64_t kInterstitialEverySeconds = 180;
 
   explicit DesktopHost(HostFiles& files) : files_(files) {}
 
@@ -34,6 +36,7 @@ class DesktopHost final : public eng::Host {
   void OpenLink(const std::string& url) override;
 
  private:
+  int64_t last_interstitial_ = -kInterstitialEverySeconds - 1;  // unix seconds
   HostOverlay& Overlay() const;
   int64_t NowUnixSeconds() const;
 

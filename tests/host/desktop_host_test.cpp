@@ -93,11 +93,23 @@ TEST_F(Desktop, BannersAndInterstitialsShowAsLabelledPanels) {
 
   Ads::ShowStartInterstital();
   Run(2);
+  EXPECT_TRUE(Shown("InterstitialAd"));
+  Run(1.1);
+  EXPECT_FALSE(Shown("InterstitialAd"));
+  Ads::ShowInterstitial();  // asked again at the next room change: capped, as ad networks do
+  Run(0.1);
+  EXPECT_FALSE(Shown("InterstitialAd"));
+
+  clock.Advance(game::DesktopHost::kInterstitialEverySeconds);
+  Ads::ShowInterstitial();
+  Run(2);
+  clock.Advance(game::DesktopHost::kInterstitialEverySeconds);
   Ads::ShowInterstitial();  // a second one: the first one's timer must not close it
   Run(2);
   EXPECT_TRUE(Shown("InterstitialAd"));
   Run(1.1);
   EXPECT_FALSE(Shown("InterstitialAd"));
+  clock.Advance(game::DesktopHost::kInterstitialEverySeconds);
   Ads::ShowInterstitial();
   Run(0.5);
   Tap("InterstitialCloseButton");
