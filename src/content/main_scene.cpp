@@ -13,6 +13,7 @@
 #include "content/widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/physics/physics_world_3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
@@ -138,6 +139,8 @@ void BuildMain(eng::Engine& e) {
   Music(e);
 
   HouseCamera(e);
+  // The house's 3D physics: the kitchen's food meets the pet's mouth through its triggers.
+  e.CreateObject("Physics")->Add<eng::PhysicsWorld3D>();
   CharacterControll* pet = HousePet(e);
 
   RoomManager& rooms = *c.rooms;

@@ -28,8 +28,6 @@ namespace {
 
 namespace tuning = game::tuning;
 
-constexpr float kMouthRigRadius = 1;  // the pet's local units: 100 pixels of its rig
-
 constexpr float kLevelPer[4] = {tuning::kLivingLevelPer, tuning::kKitchenLevelPer, tuning::kBathroomLevelPer,
                                 tuning::kBedroomLevelPer};
 
@@ -95,12 +93,6 @@ void KitchenTest::BuildKitchenScene(eng::Engine& e) {
   eng::GameObject* pet_root = e.CreateObject("Pet");
   content::BuildPet(*pet_root);
   pet = pet_root->Get<CharacterControll>();
-  // The mouth's triggers, as the pet's model gives them: about 60 screen pixels around the mouth.
-  for (const char* mouth : {"EatColl", "EatColl2"}) {
-    auto* trigger = pet_root->FindDescendant(mouth)->Add<eng::SphereCollider3D>();
-    trigger->is_trigger = true;
-    trigger->radius = kMouthRigRadius;
-  }
 }
 
 void KitchenTest::LoadKitchen() {

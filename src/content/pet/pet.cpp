@@ -14,6 +14,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/touch_zone.h"
+#include "engine/physics/collider_3d.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -160,13 +161,19 @@ std::vector<eng::ObjectRef> BuildZones(const Built& built, const Rig& rig) {
           Zone(built, rig, "Body", "Stomach", {0.62f, 0.72f}, 0.05f, top - 2)};
 }
 
+// The mouth's triggers that food dragged in the kitchen meets: about 60 screen pixels around the mouth.
+constexpr float kMouthTriggerRadius = 1;  // the rig's local units: 100 pixels of its frame
+
 void BuildMouthPoints(const Built& built, const Rig& rig) {
   eng::GameObject* head = built.objects.at("Head");
   const eng::Vec2 mouth = rig.Part("MouthSmile").pivot - rig.Part("Head").pivot;
-  for (const char* name : {"EatColl", "EatColl2"})
-    head->GetEngine()
-        .CreateObject(name, head)
-        ->SetLocalPosition({mouth.x / kPixelsPerUnit, -mouth.y / kPixelsPerUnit, 0});
+  for (const char* name : {"EatColl", "EatColl2"}) {
+    eng::GameObject* point = head->GetEngine().CreateObject(name, head);
+    point->SetLocalPosition({mouth.x / kPixelsPerUnit, -mouth.y / kPixelsPerUnit, 0});
+    auto* trigger = point->Add<eng::SphereCollider3D>();
+    trigger->is_trigger = true;
+    trigger->radius = kMouthTriggerRadius;
+  }
 }
 
 CharacterAudio* BuildVoice(eng::GameObject& root) {
