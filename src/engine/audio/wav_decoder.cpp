@@ -1,5 +1,6 @@
 #include "engine/audio/wav_decoder.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -103,8 +104,18 @@ WavResult DecodeWav(std::string_view bytes, const std::string& clip_name) {
       auto clip = AudioClip::Create(clip_name, static_cast<int>(frames), format.channels, format.rate);
       std::vector<float> samples(frames * format.channels);
       const size_t bytes_per_sample = format.bits / 8;
-      for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = DecodeSample(bytes, body + i * bytes_per_sample, format);
+      if (format.bits == 16 && std::endian::native == std::endian::little) {
+        // The common case (our own sounds), read straight: start-up decodes every house sound.
+        const char* p = bytes.data() + body;
+        for (size_t i = 0; i < samples.size(); ++i) {
+          int16_t v;
+          std::memcpy(&v, p + 2 * i, sizeof v);
+          samples[i] = v * (1.0f / 32768.0f);
+        }
+      } else {
+        for (size_t i = 0; i < samples.size(); ++i)
+          samples[i] = DecodeSample(bytes, body + i * bytes_per_sample, format);
+      }
       clip->SetData(0, samples);
       return {clip, problem};
     }

@@ -29,9 +29,20 @@ std::optional<std::string> FileAssets::Read(const std::string& path) const {
   if (!std::filesystem::is_regular_file(full, ec)) return std::nullopt;
   std::ifstream in(full, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return std::move(bytes).str();
+  // Straight into the string, sized from the file: sounds and pictures are read at start-up.
+  std::string bytes;
+  uintmax_t size = std::filesystem::file_size(full, ec);
+  if (!ec) {
+    bytes.resize(static_cast<size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    // A file that grew while read: take the rest too.
+    for (char buf[4096]; in.read(buf, sizeof buf) || in.gcount() > 0;) bytes.append(buf, in.gcount());
+    return bytes;
+  }
+  std::ostringstream stream;
+  stream << in.rdbuf();
+  return std::move(stream).str();
 }
 
 int64_t SystemClock::NowUnixMicros() const {

@@ -1,0 +1,129 @@
+// The headless runner driving the real game: the automation contract and what a player sees across
+// runs of the app on one data folder.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/engine_fixture.h"
+#include "support/run_game.h"
+
+namespace {
+
+using nlohmann::json;
+using test::RunGame;
+
+constexpr long long kClock = 1780315200;  // 2026-06-01T12:00:00Z
+
+json Dump(const test::GameRun& run, size_t i) {
+  EXPECT_LT(i, run.lines.size()) << run.err;
+  return i < run.lines.size() ? json::parse(run.lines[i]) : json::object();
+}
+
+bool Called(const json& dump, const std::string& method) {
+  for (const auto& call : dump["host_calls"])
+    if (call[0] == method) return true;
+  return false;
+}
+
+TEST(Runner, TheSameScriptSeedAndClockGiveTheSameDumps) {
+  std::string script = test::FirstStart() +
+                       "dump\ntap-object KitchenButton\nwait 1\ndump\ntap 0.5 0.4\nstep 20\ndump\nui\nquit\n";
+  test::TempDir a, b;
+  auto first = RunGame(a.path().string(), script, kClock, {"--seed", "7"});
+  auto second = RunGame(b.path().string(), script, kClock, {"--seed", "7"});
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  ASSERT_EQ(first.lines.size(), 4u);
+  EXPECT_EQ(first.out, second.out);
+}
+
+TEST(Runner, ABadLineStopsTheRunWithItsNumber) {
+  test::TempDir dir;
+  auto bad = RunGame(dir.path().string(), "step 2\n# fine\njump 3\ndump\n", kClock);
+  EXPECT_EQ(bad.exit_code, 2);
+  EXPECT_NE(bad.err.find("line 3: unknown command 'jump'"), std::string::npos) << bad.err;
+  EXPECT_TRUE(bad.out.empty());  // nothing after the bad line ran
+  auto missing = RunGame(dir.path().string(), "step 2\ntap-object NoSuchButton\n", kClock);
+  EXPECT_EQ(missing.exit_code, 2);
+  EXPECT_NE(missing.err.find("line 2: no active object named 'NoSuchButton'"), std::string::npos)
+      << missing.err;
+}
+
+TEST(Runner, AFirstStartShowsTheIntroOnTopAndNoBannerUntilItEnds) {
+  test::TempDir dir;
+  auto run = RunGame(
+      dir.path().string(),
+      "wait 3.5\ntap-object StartButton\nwait 1\ndump\ntap-object IntroBox\nwait 6\ndump\nquit\n", kClock);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  json intro = Dump(run, 0), house = Dump(run, 1);
+  EXPECT_EQ(intro["scenes"], json::array({"Main", "Intro"}));
+  EXPECT_EQ(intro["wallet"], json({{"coins", 50}, {"diamonds", 10}, {"stars", 10}}));
+  EXPECT_EQ(intro["needs"], json::array({50.0, 50.0, 50.0, 50.0}));
+  EXPECT_FALSE(Called(intro, "ShowBanner"));
+  EXPECT_EQ(house["scenes"], json::array({"Main"}));
+  EXPECT_EQ(house["pet"]["pose"], 0);
+
+  // The intro's end is kept: the next start goes straight to the house.
+  auto again = RunGame(dir.path().string(), test::Restart() + "dump\nquit\n", kClock + 60);
+  EXPECT_EQ(Dump(again, 0)["scenes"], json::array({"Main"}));
+}
+
+TEST(Runner, QuittingDuringTheFirstRunStartsAgainWithTheIntroButKeepsTheSaves) {
+  test::TempDir dir;
+  auto first = RunGame(dir.path().string(),
+                       "wait 3.5\ntap-object StartButton\nwait 1\nsend Meters AddToRoom 1\nquit\n", kClock);
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  auto second = RunGame(dir.path().string(), test::Restart() + "dump\nquit\n", kClock + 10);
+  json d = Dump(second, 0);
+  EXPECT_EQ(d["scenes"], json::array({"Main", "Intro"}));
+  EXPECT_EQ(d["wallet"]["coins"], 50);
+  EXPECT_NEAR(d["needs"][1].get<double>(), 100, 0.1);  // the meters live in the other store
+}
+
+TEST(Runner, TimeAwayIsChargedOnceHalfASecondAfterTheFirstRoomIsShown) {
+  test::TempDir dir;
+  auto first = RunGame(dir.path().string(), test::FirstStart() + "dump\nquit\n", kClock);
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  json before = Dump(first, 0);
+  const double away = 10000;  // seconds with the game closed
+  auto second =
+      RunGame(dir.path().string(),
+              "wait 3.5\ntap-object StartButton\nstep 6\ndump\nwait 0.5\ndump\nwait 35\ndump\nquit\n",
+              kClock + 20 + static_cast<long long>(away));
+  ASSERT_EQ(second.exit_code, 0) << second.err;
+  json shown = Dump(second, 0), charged = Dump(second, 1), later = Dump(second, 2);
+  for (int m = 0; m < 4; ++m) {
+    SCOPED_TRACE(m);
+    double start = before["needs"][m].get<double>();
+    EXPECT_NEAR(shown["needs"][m].get<double>(), start, 0.01);
+    double fell = start - charged["needs"][m].get<double>();
+    EXPECT_GT(fell, 15);  // ten thousand seconds at 0.002..0.003 a second
+    EXPECT_GE(charged["needs"][m].get<double>(), 0);
+    // Later checks charge only their own 30 s.
+    EXPECT_NEAR(later["needs"][m].get<double>(), charged["needs"][m].get<double>(), 0.2);
+  }
+}
+
+TEST(Runner, TheGameReopensInTheLastRoomAndTheWardrobeInTheBedroom) {
+  test::TempDir dir;
+  auto first = RunGame(dir.path().string(),
+                       test::FirstStart() +
+                           "tap-object BedroomButton\nwait 1\ntap-object WardrobeButton\nwait 1\n"
+                           "dump\nquit\n",
+                       kClock);
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  EXPECT_EQ(Dump(first, 0)["room"], 4);
+  auto second = RunGame(dir.path().string(), test::Restart() + "dump\nquit\n", kClock + 60);
+  EXPECT_EQ(Dump(second, 0)["room"], 3);
+}
+
+TEST(Runner, TheEndOfTheInputEndsTheRunAsAKilledAppWould) {
+  test::TempDir dir;
+  // No quit: the first-run wipe of the quit path must not happen, and the wallet is as last stored.
+  auto first = RunGame(dir.path().string(), "wait 3.5\ntap-object StartButton\nwait 1\n", kClock);
+  EXPECT_EQ(first.exit_code, 0) << first.err;
+  auto second = RunGame(dir.path().string(), test::Restart() + "dump\nquit\n", kClock + 60);
+  EXPECT_EQ(Dump(second, 0)["scenes"], json::array({"Main", "Intro"}));
+  EXPECT_EQ(Dump(second, 0)["wallet"]["coins"], 50);
+}
+
+}  // namespace
