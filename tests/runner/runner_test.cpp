@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <fstream>
+
 #include "support/engine_fixture.h"
 #include "support/run_game.h"
 
@@ -124,6 +127,40 @@ TEST(Runner, TheEndOfTheInputEndsTheRunAsAKilledAppWould) {
   auto second = RunGame(dir.path().string(), test::Restart() + "dump\nquit\n", kClock + 60);
   EXPECT_EQ(Dump(second, 0)["scenes"], json::array({"Main", "Intro"}));
   EXPECT_EQ(Dump(second, 0)["wallet"]["coins"], 50);
+}
+
+}  // namespace
+
+namespace {
+
+// Reads what SDL's disk audio driver wrote: 48 kHz stereo float samples.
+std::vector<float> ReadRawAudio(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<float> samples;
+  float s;
+  while (in.read(reinterpret_cast<char*>(&s), sizeof s)) samples.push_back(s);
+  return samples;
+}
+
+TEST(Runner, TheGamePlaysItsSoundsThroughTheAudioDevice) {
+  test::TempDir dir;
+  std::string file = dir.file("out.raw");
+  auto run = RunGame(
+      dir.path().string(),
+      test::FirstStart() + "tap-object KitchenButton\nwait 0.5\ntap-object ShopButton\nwait 0.5\nquit\n",
+      kClock, {}, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + file, "SDL_DISKAUDIODELAY=1"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  std::vector<float> samples = ReadRawAudio(file);
+  ASSERT_GT(samples.size(), 48000u * 2);  // more than a second of the game's sound
+  float peak = 0;
+  double energy = 0;
+  for (float s : samples) {
+    peak = std::max(peak, std::fabs(s));
+    energy += s * s;
+  }
+  EXPECT_GT(peak, 0.05f);  // clicks and the house's music are heard
+  EXPECT_LE(peak, 1.0f);   // and never clip
+  EXPECT_GT(std::sqrt(energy / samples.size()), 0.003);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace test {
 
 GameRun RunGame(const std::string& data_dir, const std::string& script, long long clock_seconds,
-                const std::vector<std::string>& extra) {
+                const std::vector<std::string>& extra, const std::vector<std::string>& env) {
   int in[2], out[2], err[2];
   if (pipe(in) || pipe(out) || pipe(err)) throw std::runtime_error("pipe failed");
   std::vector<std::string> args{PET_GAME_BINARY, "--headless", "--data-dir",
@@ -27,6 +27,7 @@ GameRun RunGame(const std::string& data_dir, const std::string& script, long lon
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("TZ", "UTC", 1);
+    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -13,9 +13,10 @@ struct GameRun {
   std::vector<std::string> lines;  // stdout split into lines
 };
 
-// `petgame --headless --data-dir DIR --clock CLOCK [extra...]` with `script` on stdin.
+// `petgame --headless --data-dir DIR --clock CLOCK [extra...]` with `script` on stdin. `env` entries
+// ("NAME=value") are set for the game (e.g. SDL_AUDIODRIVER=disk); the audio driver is dummy otherwise.
 GameRun RunGame(const std::string& data_dir, const std::string& script, long long clock_seconds,
-                const std::vector<std::string>& extra = {});
+                const std::vector<std::string>& extra = {}, const std::vector<std::string>& env = {});
 
 // A script that starts the game on a fresh data folder, plays the intro and closes the promotion panel.
 std::string FirstStart();
