@@ -18,13 +18,13 @@ class BirthdayManager : public eng::Component {
 class BirthdayClick : public eng::Component {
  public:
   // --- editor fields ----------------------------------------------------------------------------
-  eng::Ref<eng::Animator> Other;  // the other piñata's animation
-  std::string IsRight;            // "R" for the right piñata, "L" for the left
-  eng::ObjectRef Finger;          // hint pointer
+  eng::Ref<eng::Animator> Other;     // the other piñata's animation
+  std::string IsRight;               // "R" for the right piñata, "L" for the left
+  eng::ObjectRef Finger;             // hint pointer
   eng::Ref<eng::AudioSource> Sound;  // the piñata's own sound
 
   // --- run time ---------------------------------------------------------------------------------
-  int32_t HowMuch = 1;  // hits so far plus 1
+  int32_t HowMuch = 1;           // hits so far plus 1
   eng::Ref<eng::Animator> Anim;  // the parent's animation
   float Timmer = 0;
 

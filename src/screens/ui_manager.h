@@ -17,7 +17,7 @@ class UIManager : public eng::Component {
   static bool IsNotif;  // reminders on ("IsNotif")
 
   // --- editor fields ----------------------------------------------------------------------------
-  std::string DefaultVideo;      // the tutorial video clip (a path under assets/)
+  std::string DefaultVideo;         // the tutorial video clip (a path under assets/)
   eng::Template ParticleHalloween;  // the seasonal decoration's effect
 
   // Class-wide shortcuts the house calls (nothing without a live instance).

@@ -9,7 +9,11 @@ namespace {
 eng::StaticReset reset{[] { VideoControl::instance = {}; }};
 }
 
-void VideoControl::OnCreate() { game::Register(instance, this); }
+void VideoControl::OnCreate() {
+  game::Register(instance, this);
+}
 
 // There is no video player yet: the panel cannot be opened.
-bool VideoControl::EDPanel(int) { return false; }
+bool VideoControl::EDPanel(int) {
+  return false;
+}

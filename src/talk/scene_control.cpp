@@ -14,4 +14,6 @@ eng::StaticReset reset{[] {
 
 // Talking is not built yet: there is never a recording to start or stop.
 void SceneControl::ClickButtonStart() {}
-void SceneControl::ClickButtonStop() { isRec = false; }
+void SceneControl::ClickButtonStop() {
+  isRec = false;
+}

@@ -13,13 +13,13 @@ class BedroomControl : public eng::Component {
   static eng::Ref<BedroomControl> instance;
 
   // --- editor fields ----------------------------------------------------------------------------
-  std::vector<eng::ObjectRef> Rooms;          // the bedroom's two views; 1 is the inner view
-  eng::Ref<eng::Image> ImgToogle;             // the light switch button's image
-  std::vector<eng::Sprite> LightSp;           // 0 light on, 1 light off
-  eng::ObjectRef SkipBttn;                    // skip sleep (watch a video)
-  eng::ObjectRef WakeUpOptionBttn;            // opens the wake-up panel
+  std::vector<eng::ObjectRef> Rooms;  // the bedroom's two views; 1 is the inner view
+  eng::Ref<eng::Image> ImgToogle;     // the light switch button's image
+  std::vector<eng::Sprite> LightSp;   // 0 light on, 1 light off
+  eng::ObjectRef SkipBttn;            // skip sleep (watch a video)
+  eng::ObjectRef WakeUpOptionBttn;    // opens the wake-up panel
   eng::ObjectRef WakeUpPanel;
-  std::vector<eng::ObjectRef> ListOfElements; // the wake-up items, in panel order
+  std::vector<eng::ObjectRef> ListOfElements;  // the wake-up items, in panel order
 
   void GoToRoom(int i);
   void GoToRoomDirect(int i);
