@@ -133,8 +133,8 @@ eng::GameObject* ArrangeOverlay(eng::Engine& e, const std::string& room_name, en
         },
         0.75f);
     Icon(e, "Icon", b.object, ClassIcon(classes[c]), {0, 6}, {120, 120});
-    Label(e, "Name", b.object, classes[c].NameOfClass, {0, -100}, {spacing, 44},
-          {.font_size = 30, .outline = 4});
+    Label(e, classes[c].NameOfClass + "ClassLabel", b.object, classes[c].NameOfClass, {0, -100},
+          {spacing, 44}, {.font_size = 30, .outline = 4});
     room.Buttons.push_back(b.button);
   }
   // The wardrobe has no room controls of its own: its button leaves it, back to the bedroom.
@@ -275,7 +275,7 @@ eng::GameObject* WakeUpPanel(eng::Engine& e, BedroomControl& bedroom) {
         },
         0.85f);
     Picture(e, "Icon", b.object, kChoices[i].art, {0, 6}, kChoices[i].scale);
-    Label(e, "Name", b.object, kChoices[i].label, {0, -140}, {220, 50},
+    Label(e, "WakeUpChoice" + std::to_string(i) + "Label", b.object, kChoices[i].label, {0, -140}, {220, 50},
           {.font_size = 38, .color = kInk, .outline = 0});
   }
   PictureButton(
@@ -333,14 +333,16 @@ void BedroomControls(eng::Engine& e, const Controllers& c, eng::GameObject* over
         if (BedroomControl* b = control.get()) b->EDWakeUpPanel(1);
       });
   Picture(e, "Icon", wake.object, "props/heart.svg", {0, 4}, 0.7f);
-  Label(e, "Name", wake.object, "Wake up", {0, -105}, {260, 56}, {.font_size = 40, .outline = 5});
+  Label(e, "WakeUpOptionLabel", wake.object, "Wake up", {0, -105}, {260, 56},
+        {.font_size = 40, .outline = 5});
   wake.object->SetActive(false);
   bedroom->WakeUpOptionBttn = wake.object;
 
   ButtonParts skip = PictureButton(e, "SkipSleepButton", actions, "ui/video.svg", {380, -560}, [control] {
     if (BedroomControl* b = control.get()) b->SkipSleep();
   });
-  Label(e, "Name", skip.object, "Skip sleep", {0, -100}, {280, 56}, {.font_size = 40, .outline = 5});
+  Label(e, "SkipSleepLabel", skip.object, "Skip sleep", {0, -100}, {280, 56},
+        {.font_size = 40, .outline = 5});
   skip.object->SetActive(false);
   bedroom->SkipBttn = skip.object;
 

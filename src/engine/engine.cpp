@@ -152,6 +152,36 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
   return o;
 }
 
+std::vector<GameObject*> Engine::Tree(GameObject* root, bool live_only) {
+  std::vector<GameObject*> tree;
+  std::vector<GameObject*> stack{root};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (live_only && (!o->active_self_ || o->removing_ || o->building_)) continue;
+    tree.push_back(o);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+  }
+  return tree;
+}
+
+void Engine::CreateComponent(Component* c) {
+  c->created_ = true;
+  live_.push_back(c);
+  awaiting_first_.push_back(c);
+  c->OnCreate();
+}
+
+void Engine::ActivateComponent(Component* c) {
+  c->activated_ = true;
+  c->OnActivate();
+}
+
+void Engine::DeactivateComponent(Component* c) {
+  c->activated_ = false;
+  c->OnDeactivate();
+}
+
 GameObject* Engine::Spawn(const Template& t, GameObject* parent) {
   if (!t) throw std::invalid_argument("Spawn: the template is empty; set it in the scene content");
   GameObject* root = CreateObject(t.name, parent);
@@ -159,13 +189,7 @@ GameObject* Engine::Spawn(const Template& t, GameObject* parent) {
   root->building_ = true;
   t.build(*root);
   if (outer_build) return root;  // the scene being built brings it alive with everything else
-  std::vector<GameObject*> stack{root};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    o->building_ = false;
-    for (GameObject* c : o->children_) stack.push_back(c);
-  }
+  for (GameObject* o : Tree(root)) o->building_ = false;
   if (root->ActiveInHierarchy()) BringAlive({root});
   return root;
 }
@@ -182,26 +206,15 @@ GameObject* Engine::Spawn(const Template& t, Vec3 position, Quat rotation, GameO
 
 void Engine::BringAlive(const std::vector<GameObject*>& roots) {
   std::vector<GameObject*> tree;
-  for (GameObject* root : roots) {
-    std::vector<GameObject*> stack{root};
-    while (!stack.empty()) {
-      GameObject* o = stack.back();
-      stack.pop_back();
-      if (!o->active_self_ || o->removing_ || o->building_) continue;
-      tree.push_back(o);
-      for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
-    }
-  }
+  for (GameObject* root : roots)
+    for (GameObject* o : Tree(root, true)) tree.push_back(o);
   for (GameObject* o : tree) {
     if (o->removing_ || !o->ActiveInHierarchy()) continue;
     o->created_ = true;
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
       if (c->created_) continue;
-      c->created_ = true;
-      live_.push_back(c);
-      awaiting_first_.push_back(c);
-      c->OnCreate();
+      CreateComponent(c);
       if (o->removing_ || !o->ActiveInHierarchy()) break;
     }
   }
@@ -212,58 +225,36 @@ void Engine::ActivateTree(GameObject* o) {
   for (size_t i = 0; i < o->components_.size(); ++i) {
     if (o->removing_ || !o->ActiveInHierarchy()) return;
     Component* c = o->components_[i].get();
-    if (c->created_ && c->enabled_ && !c->activated_) {
-      c->activated_ = true;
-      c->OnActivate();
-    }
+    if (c->created_ && c->enabled_ && !c->activated_) ActivateComponent(c);
   }
 }
 
 void Engine::DeactivateTree(GameObject* root) {
-  std::vector<GameObject*> stack{root};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
+  for (GameObject* o : Tree(root))
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
       if (!c->activated_) continue;
-      c->activated_ = false;
       StopRoutines(c);
-      c->OnDeactivate();
+      DeactivateComponent(c);
     }
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
-  }
 }
 
 void Engine::ComponentAdded(Component* c) {
   c->serial_ = next_serial_++;
   GameObject* o = c->object_;
   if (o->building_ || o->removing_ || !o->ActiveInHierarchy()) return;
-  c->created_ = true;
-  live_.push_back(c);
-  awaiting_first_.push_back(c);
-  c->OnCreate();
-  if (c->enabled_ && !o->removing_ && o->ActiveInHierarchy() && !c->activated_) {
-    c->activated_ = true;
-    c->OnActivate();
-  }
+  CreateComponent(c);
+  if (c->enabled_ && !o->removing_ && o->ActiveInHierarchy() && !c->activated_) ActivateComponent(c);
 }
 
 void Engine::ComponentEnabled(Component* c, bool enabled) {
   GameObject* o = c->object_;
   if (o->building_ || o->removing_ || !o->ActiveInHierarchy()) return;
   if (enabled && !c->activated_) {
-    if (!c->created_) {
-      c->created_ = true;
-      live_.push_back(c);
-      awaiting_first_.push_back(c);
-      c->OnCreate();
-    }
-    c->activated_ = true;
-    c->OnActivate();
+    if (!c->created_) CreateComponent(c);
+    ActivateComponent(c);
   } else if (!enabled && c->activated_) {
-    c->activated_ = false;
-    c->OnDeactivate();
+    DeactivateComponent(c);
   }
 }
 
@@ -281,17 +272,13 @@ void Engine::Remove(GameObject* object, double delay_seconds) {
 }
 
 void Engine::MarkRemoved(GameObject* root) {
-  std::vector<GameObject*> stack{root};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
+  for (GameObject* o : Tree(root)) {
     o->removing_ = true;
     tweens_->KillTarget(o->id_);
     for (auto& c : o->components_) {
       StopRoutines(c.get());
       CancelDelayedCalls(c.get());
     }
-    for (GameObject* c : o->children_) stack.push_back(c);
   }
   if (root->parent_) {
     std::erase(root->parent_->children_, root);
@@ -310,14 +297,7 @@ void Engine::Reparent(GameObject* child, GameObject* parent) {
   child->parent_ = parent;
   if (parent) {
     parent->children_.push_back(child);
-    SceneId scene = parent->scene_;
-    std::vector<GameObject*> stack{child};
-    while (!stack.empty()) {
-      GameObject* o = stack.back();
-      stack.pop_back();
-      o->scene_ = scene;
-      for (GameObject* c : o->children_) stack.push_back(c);
-    }
+    for (GameObject* o : Tree(child)) o->scene_ = parent->scene_;
   } else {
     FindScene(child->scene_)->roots.push_back(child);
   }
@@ -328,32 +308,15 @@ void Engine::KeepAcrossLoads(GameObject* object) {
     throw std::logic_error("KeepAcrossLoads('" + object->name_ +
                            "'): only a root object can be kept; keep its root");
   std::erase(FindScene(object->scene_)->roots, object);
-  std::vector<GameObject*> stack{object};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    o->scene_ = kKeptScene;
-    for (GameObject* c : o->children_) stack.push_back(c);
-  }
+  for (GameObject* o : Tree(object)) o->scene_ = kKeptScene;
   scenes_[0].roots.push_back(object);
 }
 
 void Engine::DestroyObjectNow(GameObject* root) {
-  std::vector<GameObject*> tree;
-  std::vector<GameObject*> stack{root};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    tree.push_back(o);
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
-  }
+  const std::vector<GameObject*> tree = Tree(root);
   for (GameObject* o : tree)
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
-      if (!c->activated_) continue;
-      c->activated_ = false;
-      c->OnDeactivate();
-    }
+    for (size_t i = 0; i < o->components_.size(); ++i)
+      if (Component* c = o->components_[i].get(); c->activated_) DeactivateComponent(c);
   for (GameObject* o : tree)
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
@@ -413,16 +376,9 @@ GameObject* Engine::FindIncludingInactive(const std::string& name) const {
 
 std::vector<GameObject*> Engine::FindAllWithTag(const std::string& tag) const {
   std::vector<GameObject*> out;
-  std::vector<GameObject*> stack;
-  for (GameObject* root : AllRoots()) stack.push_back(root);
-  std::reverse(stack.begin(), stack.end());
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    if (!o->ActiveSelf()) continue;
-    if (o->Tag() == tag) out.push_back(o);
-    for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) stack.push_back(*it);
-  }
+  for (GameObject* root : AllRoots())
+    for (GameObject* o : Tree(root, true))
+      if (o->Tag() == tag) out.push_back(o);
   return out;
 }
 
@@ -552,15 +508,8 @@ void Engine::ApplySceneLoad(PendingSceneOp& op) {
   scene_builders_.at(op.name)(*this);
   building_scene_ = -1;
   std::vector<GameObject*> roots = FindScene(id)->roots;
-  for (GameObject* root : roots) {
-    std::vector<GameObject*> stack{root};
-    while (!stack.empty()) {
-      GameObject* o = stack.back();
-      stack.pop_back();
-      o->building_ = false;
-      for (GameObject* c : o->children_) stack.push_back(c);
-    }
-  }
+  for (GameObject* root : roots)
+    for (GameObject* o : Tree(root)) o->building_ = false;
   if (op.load->mode_ == LoadMode::Replace || active_scene_ == kKeptScene) active_scene_ = id;
   std::vector<GameObject*> alive;
   for (GameObject* root : roots)

@@ -186,6 +186,12 @@ class Engine {
   };
 
   GameObject* NewObject(std::string name, SceneId scene);
+  // The objects of a tree, parents first, in child order; `live_only` skips (with their children) objects
+  // that are inactive themselves, being removed or still being built.
+  static std::vector<GameObject*> Tree(GameObject* root, bool live_only = false);
+  void CreateComponent(Component* c);
+  void ActivateComponent(Component* c);
+  void DeactivateComponent(Component* c);
   void BringAlive(const std::vector<GameObject*>& roots);  // creation, then activation hooks
   void ActivateTree(GameObject* root);                     // OnActivate for components not yet activated
   void DeactivateTree(GameObject* root);                   // OnDeactivate, routines end
