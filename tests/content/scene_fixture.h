@@ -33,17 +33,8 @@ class RecordingHost : public eng::Host {
 class SceneTest : public test::EngineTest {
  protected:
   void SetUp() override {
-    saves = eng::SaveStore::Open(dir.file("save.db"), log);
-    prefs = eng::PrefStore::Open(dir.file("prefs.db"), log);
-    eng::EngineServices s;
-    s.log = &log;
-    s.clock = &clock;
-    s.assets = &assets;
-    s.host = &host;
-    s.saves = saves.get();
-    s.prefs = prefs.get();
-    s.seed = seed;
-    engine_ = std::make_unique<eng::Engine>(s);
+    engine_host = &host;
+    Start();
     content::RegisterScenes(E());
   }
 

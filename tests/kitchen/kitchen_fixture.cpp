@@ -47,17 +47,8 @@ void KitchenTest::SetUp() {
 }
 
 void KitchenTest::StartGame() {
-  saves = eng::SaveStore::Open(dir.file("save.db"), log);
-  prefs = eng::PrefStore::Open(dir.file("prefs.db"), log);
-  eng::EngineServices s;
-  s.log = &log;
-  s.clock = &clock;
-  s.assets = &assets;
-  s.host = &host;
-  s.saves = saves.get();
-  s.prefs = prefs.get();
-  s.seed = seed;
-  engine_ = std::make_unique<eng::Engine>(s);
+  engine_host = &host;
+  Start();
   host.TakeCalls();
   E().RegisterScene("Kitchen", [this](eng::Engine& e) { BuildKitchenScene(e); });
 }

@@ -75,17 +75,8 @@ class HouseTest : public EngineTest {
 
   // A start of the game on the same data folder: new engine, stores reopened, scenes registered.
   void StartGame() {
-    saves = eng::SaveStore::Open(dir.file("save.db"), log);
-    prefs = eng::PrefStore::Open(dir.file("prefs.db"), log);
-    eng::EngineServices s;
-    s.log = &log;
-    s.clock = &clock;
-    s.assets = &assets;
-    s.host = with_host ? (other_host ? other_host : &host) : nullptr;
-    s.saves = saves.get();
-    s.prefs = prefs.get();
-    s.seed = seed;
-    engine_ = std::make_unique<eng::Engine>(s);
+    engine_host = with_host ? (other_host ? other_host : &host) : nullptr;
+    Start();
     host.TakeCalls();
     E().RegisterScene("Main", [this](eng::Engine& e) { BuildHouse(e); });
     for (const char* other : {"Intro", "MapLevel", "Birthday", "MiniGame"})

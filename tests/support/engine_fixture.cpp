@@ -40,6 +40,7 @@ void EngineTest::Start() {
   s.log = &log;
   s.clock = &clock;
   s.assets = &assets;
+  s.host = engine_host;
   s.saves = saves.get();
   s.prefs = prefs.get();
   s.seed = seed;
