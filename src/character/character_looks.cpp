@@ -192,6 +192,9 @@ void CharacterControll::IceTex(int i) {
     Set3Tex(kIceSet, false);
     return;
   }
+  // The cold-shower clip loops while the pet stands frozen: freezing again would restart the 5 s
+  // thaw for ever, so an already frozen pet stays as it is.
+  if (ValueManager::IsFreezed) return;
   ValueManager::IsFreezed = true;
   DragShower::DeleteFrozen(1);
   Set3Tex(kIceSet, true);

@@ -1,5 +1,7 @@
 #include "content/scenes.h"
 
+#include "content/bathroom/bathroom_scenes.h"
+
 namespace content {
 
 void RegisterScenes(eng::Engine& engine) {
@@ -7,6 +9,7 @@ void RegisterScenes(eng::Engine& engine) {
   engine.RegisterScene("Main", BuildMain);
   engine.RegisterScene("Intro", BuildIntro);
   engine.RegisterScene("Birthday", BuildBirthday);
+  RegisterBathroomScenes(engine);  // "Bathroom", "Toilet", "Teeths"
 }
 
 }  // namespace content

@@ -8,7 +8,7 @@ namespace content {
 
 inline constexpr const char* kFirstScene = "Loading";
 
-// Registers "Loading", "Main", "Intro" and "Birthday".
+// Registers "Loading", "Main", "Intro", "Birthday" and the bathroom's scenes on top of the house.
 void RegisterScenes(eng::Engine& engine);
 
 // The builders, one per scene.

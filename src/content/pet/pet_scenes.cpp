@@ -180,6 +180,7 @@ ClipPtr ColdShowerIddle(const Rig& r) {
       .Pair("BrowL", "BrowR", M::Turn, {{0, 14}, {2, 14}})
       .Pair("EarL", "EarR", M::Turn, {{0, 24}, {2, 24}})
       .Event(0.3f, "PlayShower", 2)
+      .Event(1.9f, "IceTex", 0)  // a little shivering under cold water, and the pet freezes
       .Build();
 }
 

@@ -1,0 +1,86 @@
+#include "rooms/bathroom/scene_care.h"
+
+#include "character/character_controll.h"
+#include "engine/animation/animator.h"
+#include "engine/input/input_router.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/store/pref_store.h"
+#include "game/instance.h"
+#include "house/room_manager.h"
+
+namespace game::bath {
+
+namespace {
+constexpr int kWaterproofClasses = 4;  // wardrobe classes 0..3: clothes, glasses, hats, costumes
+}
+
+CharacterControll* Pet() {
+  if (RoomManager* rooms = RoomManager::instance.get())
+    if (CharacterControll* pet = rooms->Main.get()) return pet;
+  return eng::Current().FindComponent<CharacterControll>();
+}
+
+eng::Animator* PetAnimator() {
+  CharacterControll* pet = Pet();
+  return pet ? pet->Anim.get() : nullptr;
+}
+
+bool InFirstRun() {
+  return eng::Current().Prefs().GetInt("IsTutorial", 0) == 0;
+}
+
+void ShowHud(bool shown) {
+  if (RoomManager* rooms = RoomManager::instance.get()) SetActive(rooms->HUD, shown);
+}
+
+void HideHouseRooms() {
+  if (RoomManager* rooms = RoomManager::instance.get()) rooms->DisableRooms();
+}
+
+void ShowHouseBathroom() {
+  RoomManager* rooms = RoomManager::instance.get();
+  if (!rooms || static_cast<int>(rooms->Rooms.size()) <= kBathroom) return;
+  SetActive(rooms->Rooms[kBathroom].Roomm, true);
+  SetActive(rooms->Rooms[kBathroom].RoomCaseCanvas, true);
+}
+
+void WearNothing() {
+  if (RoomManager* rooms = RoomManager::instance.get())
+    for (int cls = 0; cls < kWaterproofClasses; ++cls) rooms->CreateWard(cls, 0, true);
+}
+
+void ShowFromStart(const eng::ObjectRef& object) {
+  eng::GameObject* o = object.get();
+  if (!o) return;
+  o->SetActive(true);
+  if (auto* anim = o->Get<eng::Animator>()) anim->Restart();
+}
+
+eng::Camera* CameraOr(const eng::Ref<eng::Camera>& camera) {
+  if (eng::Camera* c = camera.get()) return c;
+  return eng::Camera::Main();
+}
+
+eng::Vec2 FingerPixels(eng::Engine& engine) {
+  const eng::Vec2 at = engine.Input().Position();
+  const eng::Renderer& view = engine.Render();
+  return {at.x * static_cast<float>(view.ViewWidth()), at.y * static_cast<float>(view.ViewHeight())};
+}
+
+eng::Vec3 FingerAtDepth(const eng::Camera& camera, eng::Engine& engine, float depth) {
+  const eng::Vec2 px = FingerPixels(engine);
+  return camera.ScreenToWorld({px.x, px.y, depth});
+}
+
+void AddPetLayerWeight(int layer, float amount) {
+  if (eng::Animator* anim = PetAnimator(); anim && layer < anim->LayerCount())
+    anim->SetLayerWeight(layer, anim->LayerWeight(layer) + amount);
+}
+
+void SetPetLayerWeight(int layer, float weight) {
+  if (eng::Animator* anim = PetAnimator(); anim && layer < anim->LayerCount())
+    anim->SetLayerWeight(layer, weight);
+}
+
+}  // namespace game::bath
