@@ -9,6 +9,7 @@ void RegisterScenes(eng::Engine& engine) {
   engine.RegisterScene("Main", BuildMain);
   engine.RegisterScene("Intro", BuildIntro);
   engine.RegisterScene("Birthday", BuildBirthday);
+  engine.RegisterScene("MapLevel", BuildMapLevel);
   RegisterBathroomScenes(engine);  // "Bathroom", "Toilet", "Teeths"
 }
 

@@ -8,7 +8,7 @@ namespace content {
 
 inline constexpr const char* kFirstScene = "Loading";
 
-// Registers "Loading", "Main", "Intro", "Birthday" and the bathroom's scenes on top of the house.
+// Registers "Loading", "Main", "Intro", "Birthday", "MapLevel" and the bathroom's scenes on top of the house.
 void RegisterScenes(eng::Engine& engine);
 
 // The builders, one per scene.
@@ -16,5 +16,6 @@ void BuildLoading(eng::Engine& e);
 void BuildMain(eng::Engine& e);
 void BuildIntro(eng::Engine& e);
 void BuildBirthday(eng::Engine& e);
+void BuildMapLevel(eng::Engine& e);
 
 }  // namespace content

@@ -42,6 +42,7 @@ enum ComponentTrait : uint32_t {
   kTraitButton = 1u << 4,
   kTraitSlider = 1u << 5,
   kTraitInputField = 1u << 6,
+  kTraitRectMask = 1u << 7,
 };
 
 class Component {

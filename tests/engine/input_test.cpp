@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_rect.h"
 #include "support/engine_fixture.h"
 
@@ -106,6 +107,36 @@ TEST_F(Input, WidgetsOnTopBlockTheWorldUnlessTheyLetTouchesThrough) {
   Step();
   Pointer(T::Press, 0.5f, 0.5f);
   EXPECT_EQ(zone->presses, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Input, AMaskClipsWhatIsDrawnAndTouchedBelowIt) {
+  eng::GameObject* window = MakeCanvasImage("Window", {400, 400});
+  window->Add<eng::RectMask>();
+  eng::GameObject* inside = E().CreateObject("Inside", window);
+  inside->Add<eng::UIRect>()->size = {100, 100};
+  inside->Add<eng::Image>();
+  int clicks = 0;
+  inside->Add<eng::Button>()->AddListener([&] { ++clicks; });
+  eng::GameObject* outside = E().CreateObject("Outside", window);
+  outside->SetLocalPosition({0, 600, 0});  // scrolled out of the window
+  outside->Add<eng::UIRect>()->size = {100, 100};
+  outside->Add<eng::Image>();
+  outside->Add<eng::Button>()->AddListener([&] { clicks += 100; });
+  Step();
+  const eng::DrawList& list = E().LastDrawList();
+  ASSERT_FALSE(list.commands.empty());
+  EXPECT_GE(list.commands.back().clip.w, 0);  // drawn with the window's clip
+  Pointer(T::Press, 0.5f, 0.5f);
+  Pointer(T::Release, 0.5f, 0.5f);
+  EXPECT_EQ(clicks, 1);
+  float y = 0.5f - 600.0f / 1920;  // where the clipped button would be
+  Pointer(T::Press, 0.5f, y);
+  Pointer(T::Release, 0.5f, y);
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ class DrawContext {
            bool ellipse = false);
   void Label(GameObject& object, const std::string& text, const Vec2 poly[4]);
   void SetClip(Rect clip) { clip_ = clip; }
+  const Rect& Clip() const { return clip_; }
 
  private:
   DrawList& list_;

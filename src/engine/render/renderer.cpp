@@ -11,6 +11,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_rect.h"
 
 namespace eng {
 
@@ -105,6 +106,7 @@ bool HitArea::Contains(Vec2 px) const {
 void DrawContext::Hit(GameObject& object, HitArea::Kind kind, const Vec2 poly[4], bool hit_interactable,
                       bool ellipse) {
   if (!blocks) return;
+  if (clip_.w >= 0 && !clip_.Contains((poly[0] + poly[1] + poly[2] + poly[3]) * 0.25f)) return;
   HitArea h;
   h.ellipse = ellipse;
   h.object = object.Id();
@@ -116,6 +118,7 @@ void DrawContext::Hit(GameObject& object, HitArea::Kind kind, const Vec2 poly[4]
 
 void DrawContext::Label(GameObject& object, const std::string& text, const Vec2 poly[4]) {
   if (alpha <= 0.01f || text.empty()) return;
+  if (clip_.w >= 0 && !clip_.Contains((poly[0] + poly[1] + poly[2] + poly[3]) * 0.25f)) return;
   TextArea t;
   t.object = object.Id();
   t.text = text;
@@ -172,8 +175,30 @@ Vec3 Renderer::ScreenToCanvas(Vec2 px) const {
   return {(px.x - list_.width * 0.5f) / s, (list_.height * 0.5f - px.y) / s, 0};
 }
 
+namespace {
+
+// The screen rectangle of a widget, as pixels, cut to the clip it is already in.
+Rect MaskRect(GameObject& object, Rect outer) {
+  auto* rect = static_cast<UIRect*>(object.FindTrait(kTraitUIRect));
+  if (!rect) return outer;
+  Vec2 c[4];
+  rect->ScreenCorners(c);
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const Vec2& p : c) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  if (outer.w >= 0) {
+    x0 = std::max(x0, outer.x), y0 = std::max(y0, outer.y);
+    x1 = std::min(x1, outer.x + outer.w), y1 = std::min(y1, outer.y + outer.h);
+  }
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
 void Renderer::Gather(GameObject* object, int canvas, float alpha, bool interactable, bool blocks,
-                      Widget widget) {
+                      Widget widget, Rect clip) {
   if (!object->ActiveSelf() || object->IsRemoving()) return;
   bool receives = false;
   for (const auto& c : object->Components()) {
@@ -190,6 +215,7 @@ void Renderer::Gather(GameObject* object, int canvas, float alpha, bool interact
       blocks = blocks && group->blocks_raycasts;
     }
     if (traits & kTraitCamera) cameras_.push_back(static_cast<Camera*>(c.get()));
+    if (traits & kTraitRectMask) clip = MaskRect(*object, clip);
     if (traits & kTraitButton) widget = {HitArea::Kind::Button, static_cast<Button*>(c.get())->interactable};
     if (traits & kTraitSlider) widget = {HitArea::Kind::Slider, static_cast<Slider*>(c.get())->interactable};
     if (traits & kTraitInputField)
@@ -201,13 +227,14 @@ void Renderer::Gather(GameObject* object, int canvas, float alpha, bool interact
   for (const auto& c : object->Components()) {
     Drawable* d = c->AsDrawable();
     if (!d || !c->Enabled()) continue;
-    Entry e{d, alpha, interactable, blocks, widget, 0};
+    Entry e{d, alpha, interactable, blocks, widget, clip, 0};
     if (canvas >= 0)
       canvases_[canvas].entries.push_back(e);
     else
       world_.push_back(e);
   }
-  for (GameObject* child : object->Children()) Gather(child, canvas, alpha, interactable, blocks, widget);
+  for (GameObject* child : object->Children())
+    Gather(child, canvas, alpha, interactable, blocks, widget, clip);
 }
 
 void Renderer::Apply(DrawContext& ctx, const Entry& e) const {
@@ -216,6 +243,7 @@ void Renderer::Apply(DrawContext& ctx, const Entry& e) const {
   ctx.blocks = e.blocks;
   ctx.widget_kind = e.widget.kind;
   ctx.widget_interactable = e.widget.interactable;
+  ctx.SetClip(e.clip);
 }
 
 void Renderer::Build() {
@@ -225,7 +253,7 @@ void Renderer::Build() {
   cameras_.clear();
   world_.clear();
   canvases_.clear();
-  for (GameObject* root : engine_.AllRoots()) Gather(root, -1, 1, true, true, {});
+  for (GameObject* root : engine_.AllRoots()) Gather(root, -1, 1, true, true, {}, Rect{0, 0, -1, -1});
 
   std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](Camera* a, Camera* b) { return a->depth < b->depth; });

@@ -53,6 +53,7 @@ class Renderer {
     bool interactable;
     bool blocks;
     Widget widget;
+    Rect clip;    // pixels; w < 0: none
     float depth;  // world: distance from the camera
   };
   struct CanvasPass {
@@ -60,7 +61,8 @@ class Renderer {
     std::vector<Entry> entries;
   };
 
-  void Gather(GameObject* object, int canvas, float alpha, bool interactable, bool blocks, Widget widget);
+  void Gather(GameObject* object, int canvas, float alpha, bool interactable, bool blocks, Widget widget,
+              Rect clip);
   void Apply(DrawContext& ctx, const Entry& e) const;
 
   Engine& engine_;
