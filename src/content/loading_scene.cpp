@@ -17,7 +17,7 @@ void BuildLoading(eng::Engine& e) {
 
   eng::GameObject* mark = &Picture(e, "LoadingMark", canvas, "ui/loading_mark.svg", {0, -560})->Object();
 
-  HouseSounds(e);
+  HouseSounds(e, /*bathroom=*/false);
   auto* loading = e.CreateObject("Loading")->Add<LoadingManager>();
   eng::Ref<LoadingManager> manager(loading);
   // The label sits in the button's label space (x 150..450 of its 480 x 170 picture).

@@ -7,7 +7,7 @@
 
 namespace content {
 
-SoundManager* HouseSounds(eng::Engine& e) {
+SoundManager* HouseSounds(eng::Engine& e, bool bathroom) {
   eng::GameObject* root = e.CreateObject("Sounds");
   auto* sounds = root->Add<SoundManager>();
   // SoundManager fills clip, pitch and volume at every play.
@@ -15,7 +15,7 @@ SoundManager* HouseSounds(eng::Engine& e) {
     sounds->ListOfSources.push_back(
         e.CreateObject("Source" + std::to_string(s), root)->Add<eng::AudioSource>());
   sounds->GlobalSounds = AudioScriptable::Load(e, "GlobalSounds");
-  sounds->BathroomSounds = AudioScriptable::Load(e, "BathroomSounds");
+  if (bathroom) sounds->BathroomSounds = AudioScriptable::Load(e, "BathroomSounds");
   return sounds;
 }
 
