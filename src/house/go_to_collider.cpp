@@ -36,6 +36,8 @@ bool GoToCollider::Allowed() const {
                      TutorialManager::TuTCount == kToiletStep);
   if (Scene == "Bathroom") return awake && (finished || TutorialManager::TuTCount == kBathStep);
   if (Scene == "Wardrobe") return awake && finished;
+  // The teeth scene poses the pet at the mirror; asleep it stays in bed, out of sight.
+  if (Scene == "Teeths") return awake;
   return true;
 }
 

@@ -43,6 +43,20 @@ TEST_F(RoomObjects, TheToiletOpensOnlyWhenItIsNeeded) {
   }
 }
 
+TEST_F(RoomObjects, TheSinkOpensTheTeethSceneOnlyWhileThePetIsAwake) {
+  // Asleep the pet stays in bed, out of sight: the teeth scene would brush nobody.
+  for (bool sleeping : {true, false}) {
+    SCOPED_TRACE(sleeping ? "asleep" : "awake");
+    FreshStart();
+    scenes_built.clear();
+    InBathroom(50);
+    ValueManager::IsSleeping = sleeping;
+    Tap(sink);
+    StepSeconds(0.5);
+    EXPECT_EQ(E().IsSceneLoaded("Teeths"), !sleeping);
+  }
+}
+
 TEST_F(RoomObjects, ASecondObjectTappedWhileTheFirstIsHandledIsIgnored) {
   InBathroom(10);
   Tap(toilet);

@@ -344,6 +344,7 @@ void HouseTest::BuildHouse(eng::Engine& e) {
   };
   toilet = room_object(room[2].set, "Toilet", {200, 1300});
   bath = room_object(room[2].set, "Bathroom", {800, 1300});
+  sink = room_object(room[2].set, "Teeths", {500, 1100});
   wardrobe_door = room_object(room[3].set, "Wardrobe", {850, 1000});
 }
 

@@ -83,6 +83,7 @@ class HouseTest : public test::EngineTest {
   eng::GameObject* glasses_point = nullptr;
   eng::GameObject* toilet = nullptr;         // bathroom object "Toilet"
   eng::GameObject* bath = nullptr;           // bathroom object "Bathroom"
+  eng::GameObject* sink = nullptr;           // bathroom object "Teeths" (the teeth scene)
   eng::GameObject* wardrobe_door = nullptr;  // bedroom object "Wardrobe"
   std::vector<RoomParts> room;
   std::vector<std::string> scenes_built;  // the scenes on top that were loaded, in order

@@ -879,6 +879,29 @@ std::shared_ptr<eng::AnimationClip> Reach(const Rig& r) {
 
 }  // namespace
 
+const std::vector<std::string> kTouchReactions = {"Head1",   "Head2",    "Head3",      "Fall",  "Fall2",
+                                                  "Fall3",   "LegL1",    "LegL2",      "LegR1", "LegR2",
+                                                  "Stomach", "Stomach2", "Patting_End"};
+
+void TouchReactions(Machine& m, const Rig& r) {
+  m.State("Head1", Head1(r))
+      .State("Head2", Head2(r))
+      .State("Head3", Head3(r))
+      .State("Fall", Fall(r))
+      .State("Fall2", Fall2(r))
+      .State("Fall3", Fall3(r))
+      .State("LegL1", LegKick(r, "LegL", 1))
+      .State("LegL2", LegHop(r, "LegL", "ArmL", "ArmR", 1))
+      .State("LegR1", LegKick(r, "LegR", -1))
+      .State("LegR2", LegHop(r, "LegR", "ArmR", "ArmL", -1))
+      .State("Stomach", Stomach(r))
+      .State("Stomach2", Stomach2(r))
+      .State("Patting_Start", PattingStart(r))
+      .State("Patting_Iddle", PattingIddle(r))
+      .State("Patting_End", PattingEnd(r))
+      .Then("Patting_Start", "Patting_Iddle", 0.15f);
+}
+
 std::shared_ptr<eng::AnimationClip> Head1(const Rig& r) {
   return Clip(r, "Head1", 0.8f)
       .Keys("Head", M::Height, {{0, 1}, {0.08f, 0.88f}, {0.3f, 1.05f}, {0.5f, 0.98f}, {0.8f, 1}})
@@ -980,22 +1003,7 @@ std::shared_ptr<eng::AnimatorController> HouseMachine(const Rig& r) {
       .State("WakeUp0", WakeUpByItem0(r))
       .State("WakeUp1", WakeUpByItem1(r))
       .State("WakeUp2", WakeUpByItem2(r))
-      .State("Head1", Head1(r))
-      .State("Head2", Head2(r))
-      .State("Head3", Head3(r))
-      .State("Fall", Fall(r))
-      .State("Fall2", Fall2(r))
-      .State("Fall3", Fall3(r))
       .State("Sleep_HeadPunch", SleepHeadPunch(r))
-      .State("LegL1", LegKick(r, "LegL", 1))
-      .State("LegL2", LegHop(r, "LegL", "ArmL", "ArmR", 1))
-      .State("LegR1", LegKick(r, "LegR", -1))
-      .State("LegR2", LegHop(r, "LegR", "ArmR", "ArmL", -1))
-      .State("Stomach", Stomach(r))
-      .State("Stomach2", Stomach2(r))
-      .State("Patting_Start", PattingStart(r))
-      .State("Patting_Iddle", PattingIddle(r))
-      .State("Patting_End", PattingEnd(r))
       .State("Potion", Potion(r))
       .State("ArrowIddle", ArrowIddle(r))
       .State("Buy_Iddle", BuyIddle(r))
@@ -1011,10 +1019,10 @@ std::shared_ptr<eng::AnimatorController> HouseMachine(const Rig& r) {
       .State("TalkStart", TalkStart(r))
       .State("TalkIddle", TalkIddle(r))
       .State("CheckIddle", CheckIddle(r));
+  TouchReactions(m, r);
   m.Then("SleepStart", "SleepIddle", 0.3f)
       .Then("SleepIddle", "Nightmare", 0.5f, 4)  // a bad dream after four quiet loops (about half a minute)
       .Then("NightmareReactionDog", "SleepIddle", 0.3f)
-      .Then("Patting_Start", "Patting_Iddle", 0.15f)
       .Then("ListenStart", "ListenIddle", 0.1f)
       .Then("ListenIddle", "CheckIddle", 0.3f, 5)  // nobody spoke after all
       .Then("TalkStart", "TalkIddle", 0.1f)
@@ -1022,9 +1030,8 @@ std::shared_ptr<eng::AnimatorController> HouseMachine(const Rig& r) {
       .ThenIf("EatEnd", "EatLike", {Equals("LikeDislike", 1)})
       .ThenIf("EatEnd", "EatDislike", {Equals("LikeDislike", 2)})
       .ThenIf("EatEnd", "EatMagic", {Greater("LikeDislike", 2)});
-  for (const char* reaction :
-       {"Head1", "Head2", "Head3", "Fall", "Fall2", "Fall3", "Sleep_HeadPunch", "LegL1", "LegL2", "LegR1",
-        "LegR2", "Stomach", "Stomach2", "Patting_End", "ArrowIddle", "Buy_Iddle", "CheckIddle"})
+  for (const std::string& reaction : kTouchReactions) m.BackToIddle(reaction, kHouseIddles);
+  for (const char* reaction : {"Sleep_HeadPunch", "ArrowIddle", "Buy_Iddle", "CheckIddle"})
     m.BackToIddle(reaction, kHouseIddles);
 
   m.Layer("HeadFollow", 0).Blend2D("LookAtFood", "LookAtKitchenX", "LookAtKitchenY", HeadFollowPoses(r));

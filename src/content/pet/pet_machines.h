@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/pet/pet_machine.h"
 #include "content/pet/pet_rig.h"
 #include "engine/animation/animator_controller.h"
 
@@ -13,6 +14,11 @@ namespace content::pet {
 // The idles a reaction can end in, by the value of the "Iddle" parameter their clips set.
 extern const std::vector<std::string> kHouseIddles;
 extern const std::vector<std::string> kTeethIddles;
+
+// The reactions to touches on the pet's zones (head, legs, belly, the falls and the cuddle), for every
+// machine whose pose leaves the zones open; `kTouchReactions` are those that end and go back to an idle.
+extern const std::vector<std::string> kTouchReactions;
+void TouchReactions(Machine& m, const Rig& rig);
 
 std::shared_ptr<eng::AnimatorController> HouseMachine(const Rig& rig);       // 0
 std::shared_ptr<eng::AnimatorController> TeethMachine(const Rig& rig);       // 1: teeth and toilet

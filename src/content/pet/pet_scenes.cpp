@@ -403,6 +403,9 @@ std::shared_ptr<eng::AnimatorController> WardrobeMachine(const Rig& r) {
       .State("Buy_Iddle", BuyIddle(r))
       .Then("ArrowIddle", "Wardrobe_Iddle", 0.25f)
       .Then("Buy_Iddle", "Wardrobe_Iddle", 0.25f);
+  // The zones stay open before the mirror: the pet reacts to pokes and strokes as in the house.
+  TouchReactions(m, r);
+  for (const std::string& reaction : kTouchReactions) m.Then(reaction, "Wardrobe_Iddle", 0.25f);
   return m.Build();
 }
 
