@@ -1,15 +1,21 @@
 #include "game/report.h"
 
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include "character/character_controll.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/store/pref_store.h"
 #include "engine/store/save_store.h"
+#include "engine/store/stamp.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "house/change_items_scriptable.h"
 #include "house/enum_control.h"
 #include "house/room_manager.h"
+#include "rooms/kitchen/food_scriptable.h"
 #include "screens/ui_manager.h"
 #include "state/level_manager.h"
 #include "state/prefs_save.h"
@@ -20,19 +26,39 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// One line of JSON. Texts from outside (a host's answer, a typed name) may not be UTF-8: their bad bytes
+// are replaced, never thrown on.
+std::string Line(const Json& j) {
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 // Three decimals, rounded in double so the JSON shows 49.991, not 49.99100112915039.
 double Round3(float v) {
   return std::round(static_cast<double>(v) * 1000) / 1000;
 }
 
 // Bounding box in 0..1 of a pixel polygon.
+// The bounds of a screen quad in pixels: x0, y0, x1, y1.
+std::array<float, 4> Bounds(const eng::Vec2 poly[4]) {
+  std::array<float, 4> b{poly[0].x, poly[0].y, poly[0].x, poly[0].y};
+  for (int i = 1; i < 4; ++i) {
+    b[0] = std::min(b[0], poly[i].x), b[2] = std::max(b[2], poly[i].x);
+    b[1] = std::min(b[1], poly[i].y), b[3] = std::max(b[3], poly[i].y);
+  }
+  return b;
+}
+
+// Whether any of the quad is on the screen: what lies wholly outside (the pet's zones while it is out of
+// sight, a room's things while the camera looks elsewhere) is out of a finger's reach.
+bool OnScreen(eng::Engine& e, const eng::Vec2 poly[4]) {
+  std::array<float, 4> b = Bounds(poly);
+  float w = static_cast<float>(e.Render().ViewWidth()), h = static_cast<float>(e.Render().ViewHeight());
+  return b[2] > 0 && b[0] < w && b[3] > 0 && b[1] < h;
+}
+
 Json Rect01(eng::Engine& e, const eng::Vec2 poly[4]) {
   float w = static_cast<float>(e.Render().ViewWidth()), h = static_cast<float>(e.Render().ViewHeight());
-  float x0 = poly[0].x, x1 = poly[0].x, y0 = poly[0].y, y1 = poly[0].y;
-  for (int i = 1; i < 4; ++i) {
-    x0 = std::min(x0, poly[i].x), x1 = std::max(x1, poly[i].x);
-    y0 = std::min(y0, poly[i].y), y1 = std::max(y1, poly[i].y);
-  }
+  auto [x0, y0, x1, y1] = Bounds(poly);
   auto r = [](float v) { return std::round(static_cast<double>(v) * 10000) / 10000; };
   return Json::array({r(x0 / w), r(y0 / h), r((x1 - x0) / w), r((y1 - y0) / h)});
 }
@@ -53,6 +79,76 @@ Json Needs(eng::Engine& e) {
   for (const char* key : {"ValueLiving", "ValueKitchen", "ValueWc", "ValueBedroom"})
     needs.push_back(Round3(e.Saves().Load(key, 50.0f)));
   return needs;
+}
+
+// The food stock by catalog index, as the kitchen counts it.
+Json Stock() {
+  Json stock = Json::array();
+  for (const Food& food : FoodScriptable::Shared()->FoodCollection) stock.push_back(food.HowMuch);
+  return stock;
+}
+
+// Per room, per class: the owned items (item 0 is free, always owned) and the selected one.
+Json Owned() {
+  constexpr int kRooms = 5;
+  Json rooms = Json::array();
+  for (int r = 0; r < kRooms; ++r) {
+    Json classes = Json::object();
+    const std::vector<ClassOfRoom>& catalog = ChangeItemsScriptable::ForRoom(r)->Classes;
+    for (int c = 0; c < static_cast<int>(catalog.size()); ++c) {
+      Json owned = Json::array({0});
+      for (int n = 1; n < static_cast<int>(catalog[c].Items.size()); ++n)
+        if (ChangeItemsScriptable::IsOwned(r, c, n)) owned.push_back(n);
+      classes[catalog[c].NameOfClass] = {{"owned", owned},
+                                         {"selected", ChangeItemsScriptable::Selected(r, c)}};
+    }
+    rooms.push_back(classes);
+  }
+  return rooms;
+}
+
+// The stored flags and small counters the game reads back at start, as it would read them now (a
+// preference set but not yet saved shows here: a kill would lose it).
+Json Flags(eng::Engine& e) {
+  struct Flag {
+    const char* key;
+    bool pref;  // PrefStore, else SaveStore
+    int32_t fallback;
+  };
+  static constexpr Flag kFlags[] = {
+      {"NotFirstLaunch", true, 0},
+      {"IsTutorial", true, 0},
+      {"IsSleeping", true, 0},
+      {"firstEntryEver", true, 0},
+      {"TutorialPlayGround", true, 0},
+      {"IsDirty", false, 0},
+      {"IsDirtyTeeths", false, 0},
+      {"IsSpecial", false, 0},
+      {"CurrectSoap", false, 0},
+      {"IsSound", false, 1},
+      {"IsFx", false, 1},
+      {"IsMic", false, 0},
+      {"IsNotif", false, 1},
+      {"rate", false, 0},
+      {"MiniGame", false, 0},
+      {"IsDaily", false, 0},
+      {"CountDayCollection", false, 0},
+      {"FingerPinatas", false, 0},
+      {"FirstTimeBirthday", false, 0},
+      {"CurrectTask", false, 0},
+  };
+  Json flags = Json::object();
+  for (const Flag& f : kFlags)
+    flags[f.key] = f.pref ? e.Prefs().GetInt(f.key, f.fallback) : e.Saves().Load(f.key, f.fallback);
+  return flags;
+}
+
+// The wall clock (Unix seconds) of the stamp the next time check charges from; null before the first.
+Json Stamp(eng::Engine& e) {
+  std::optional<eng::Instant> stamp = eng::ReadStamp(e.Prefs().GetString("sysString", ""));
+  if (!stamp) return nullptr;
+  double ticks = static_cast<double>(stamp->utc_ticks - eng::kUnixEpochTicks);
+  return std::round(ticks / eng::kTicksPerSecond * 1000) / 1000;
 }
 
 const char* KindName(eng::HitArea::Kind k) {
@@ -91,13 +187,18 @@ std::string DumpJson(eng::Engine& e, const HostCalls& host_calls) {
   d["room"] = PrefsSave::LastRoom;
   d["sleeping"] = ValueManager::IsSleeping;
   d["dirty"] = ValueManager::IsDirty;
+  d["stock"] = Stock();
+  d["owned"] = Owned();
+  d["flags"] = Flags(e);
+  d["clock"] = std::round(static_cast<double>(e.Clock().NowUnixMicros()) / 1000) / 1000;
+  d["stamp"] = Stamp(e);
   d["ui"] = {{"in_ui", UIManager::InUI}, {"state", ToString(EnumControl::CurrectState)}};
   CharacterControll* pet = Pet(e);
   d["pet"] = {{"state", pet ? pet->CurrentState(0) : std::string()}, {"pose", pet ? pet->Pose : -1}};
   Json calls = Json::array();
   for (const auto& [method, arg] : host_calls) calls.push_back(Json::array({method, arg}));
   d["host_calls"] = calls;
-  return d.dump();
+  return Line(d);
 }
 
 std::string UiJson(eng::Engine& e) {
@@ -107,7 +208,7 @@ std::string UiJson(eng::Engine& e) {
   // Topmost first, as a finger meets them.
   for (auto it = r.Hits().rbegin(); it != r.Hits().rend(); ++it) {
     eng::GameObject* o = e.Resolve(it->object);
-    if (!o) continue;
+    if (!o || !OnScreen(e, it->poly)) continue;
     eng::GameObject* receiver = o;
     if (it->kind == eng::HitArea::Kind::Graphic) {
       // A plain picture is listed only when something takes touches on it (a draggable item).
@@ -127,7 +228,7 @@ std::string UiJson(eng::Engine& e) {
   }
   for (const eng::TextArea& t : r.Texts()) {
     eng::GameObject* o = e.Resolve(t.object);
-    if (!o) continue;
+    if (!o || !OnScreen(e, t.poly)) continue;
     items.push_back({{"name", o->Name()},
                      {"kind", "text"},
                      {"text", t.text},
@@ -137,7 +238,7 @@ std::string UiJson(eng::Engine& e) {
   Json out;
   out["frame"] = e.Time().frame;
   out["items"] = items;
-  return out.dump();
+  return Line(out);
 }
 
 bool TapPoint(eng::Engine& e, const std::string& name, eng::Vec2& out) {
@@ -147,7 +248,7 @@ bool TapPoint(eng::Engine& e, const std::string& name, eng::Vec2& out) {
   float w = static_cast<float>(r.ViewWidth()), h = static_cast<float>(r.ViewHeight());
   for (auto it = r.Hits().rbegin(); it != r.Hits().rend(); ++it) {
     eng::GameObject* hit = e.Resolve(it->object);
-    if (hit != o && !(hit && hit->IsDescendantOf(o))) continue;
+    if ((hit != o && !(hit && hit->IsDescendantOf(o))) || !OnScreen(e, it->poly)) continue;
     eng::Vec2 c = (it->poly[0] + it->poly[1] + it->poly[2] + it->poly[3]) * 0.25f;
     out = {c.x / w, c.y / h};
     return true;

@@ -1,5 +1,9 @@
 // What the headless runner prints: the game's state (`dump`) and what a finger can reach (`ui`).
-// Each is one line of JSON.
+// Each is one line of JSON. Besides the wallet, needs, level, room, scenes, pet and host calls, `dump`
+// carries what a kill must not lose: "stock" (the food counts by catalog index), "owned" (per room, per
+// class name: the owned item indices and the selected one), "flags" (the stored flags such as
+// "NotFirstLaunch", "IsTutorial", "IsDirtyTeeths", as the game reads them now), "clock" (the wall clock,
+// Unix seconds) and "stamp" (the wall clock of the stamp the next time check charges from, or null).
 #pragma once
 
 #include <string>

@@ -72,15 +72,17 @@ std::variant<Command, ParseError> ParseCommand(std::string_view line) {
     return c;
   };
   if (verb == "step") {
-    if (n != 2 || !ToLong(w[1], c.frames) || c.frames < 0)
-      return Usage("step N (a whole number of frames, 0 or more)");
+    if (n != 2 || !ToLong(w[1], c.frames) || c.frames < 0 || c.frames > kMaxStepFrames)
+      return Usage("step N (a whole number of frames, 0 to 2592000)");
     c.kind = Command::Kind::Step;
   } else if (verb == "wait") {
-    if (n != 2 || !ToDouble(w[1], c.seconds) || c.seconds < 0) return Usage("wait S (seconds, 0 or more)");
+    if (n != 2 || !ToDouble(w[1], c.seconds) || c.seconds < 0 || c.seconds > kMaxRunSeconds)
+      return Usage("wait S (seconds, 0 to 86400)");
     c.kind = Command::Kind::Wait;
   } else if (verb == "clock") {
-    if (n != 2 || (w[1].front() != '+' && w[1].front() != '-') || !ToDouble(w[1], c.seconds))
-      return Usage("clock +S or clock -S (seconds, with their sign)");
+    if (n != 2 || (w[1].front() != '+' && w[1].front() != '-') || !ToDouble(w[1], c.seconds) ||
+        std::abs(c.seconds) > kMaxClockShiftSeconds)
+      return Usage("clock +S or clock -S (seconds, with their sign, at most a hundred years)");
     c.kind = Command::Kind::Clock;
   } else if (verb == "press") {
     return pointer(Command::Kind::Press, "press X Y (0..1 from the top left)");
@@ -96,8 +98,8 @@ std::variant<Command, ParseError> ParseCommand(std::string_view line) {
     c.name = std::string(Rest(line, 1));
   } else if (verb == "drag-object") {
     if (n < 5 || !ToCoordinate(w[n - 3], c.x) || !ToCoordinate(w[n - 2], c.y) ||
-        !ToDouble(w[n - 1], c.seconds) || c.seconds < 0)
-      return Usage("drag-object NAME X Y S (target 0..1, seconds)");
+        !ToDouble(w[n - 1], c.seconds) || c.seconds < 0 || c.seconds > kMaxRunSeconds)
+      return Usage("drag-object NAME X Y S (target 0..1, seconds 0 to 86400)");
     c.kind = Command::Kind::DragObject;
     std::string_view all = Rest(line, 1);
     // The name is everything before the last three words.

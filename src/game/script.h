@@ -34,6 +34,12 @@ struct Command {
   std::string arg;     // send: the rest of the line, may be empty
 };
 
+// The most one line may ask for, so that every accepted line ends and keeps the clock in range: a day of
+// frames (at the runner's 30 a second) for `step`, `wait` and `drag-object`, a hundred years for `clock`.
+inline constexpr long kMaxStepFrames = 2'592'000;
+inline constexpr double kMaxRunSeconds = 86'400;
+inline constexpr double kMaxClockShiftSeconds = 100 * 365.25 * 86'400;
+
 struct ParseError {
   std::string message;
 };

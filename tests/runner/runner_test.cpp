@@ -164,3 +164,25 @@ TEST(Runner, TheGamePlaysItsSoundsThroughTheAudioDevice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Runner, APetLeftAsleepIsStillAsleepInTheBedroomAfterARestart) {
+  test::TempDir dir;
+  auto first = RunGame(dir.path().string(),
+                       test::FirstStart() +
+                           "tap-object BedroomButton\nwait 1\ntap-object LightSwitch\nwait 1\n"
+                           "tap-object LivingRoomButton\nwait 1\ndump\nquit\n",
+                       kClock);
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  json left = Dump(first, 0);
+  EXPECT_TRUE(left["sleeping"]);
+  EXPECT_EQ(left["pet"]["pose"], 7);  // out of sight while another room is shown
+  auto second = RunGame(dir.path().string(), test::Restart() + "wait 1\ndump\nquit\n", kClock + 600);
+  json back = Dump(second, 0);
+  EXPECT_TRUE(back["sleeping"]);
+  EXPECT_EQ(back["room"], 3);
+  EXPECT_EQ(back["pet"]["pose"], 3);
+}
+
+}  // namespace

@@ -275,7 +275,7 @@ TEST_F(Needs, CareSurvivesAKillBetweenChecks) {
   ValueManager::instance->AddToRoomx(20, kKitchen);
   EXPECT_FLOAT_EQ(Stored("ValueKitchen"), 70);  // a lump is stored at once
   ValueManager::instance->AddPerSecRoom(5, kLiving);
-  EXPECT_FLOAT_EQ(Stored("ValueLiving"), 50);  // timed care waits for a check, the quit or the background
+  EXPECT_FLOAT_EQ(Stored("ValueLiving"), 50 + game::tuning::kLivingAddPer * 5);  // and so is timed care
   E().BroadcastPause(true);
   EXPECT_FLOAT_EQ(Stored("ValueLiving"), 50 + game::tuning::kLivingAddPer * 5);
   RestartGame();  // killed in the background

@@ -136,6 +136,25 @@ TEST_F(RecoveryTest, AnEmptyFileIsANewStore) {
   EXPECT_TRUE(log_.lines.empty()) << testing::PrintToString(log_.lines);
 }
 
+TEST_F(RecoveryTest, AFileThatReadsButTakesNoWritesIsReplacedAndItsValuesKept) {
+  std::string path = PathOf("save.db");
+  SaveStore::Open(path, log_)->Save("coins", 40);
+  // A write version above 2 in the header: SQLite reads the file and refuses every write to it.
+  std::string bytes = ReadBytes(path);
+  bytes[18] = 3;
+  WriteBytes(path, bytes);
+  log_.lines.clear();
+
+  auto store = SaveStore::Open(path, log_);
+  EXPECT_EQ(log_.CountLines({"took no writes", "moved to " + path + ".corrupt-1"}), 1)
+      << testing::PrintToString(log_.lines);
+  EXPECT_EQ(ReadBytes(path + ".corrupt-1"), bytes);
+  EXPECT_EQ(store->Load("coins", 0), 40);
+  store->Save("coins", 41);
+  store.reset();
+  EXPECT_EQ(SaveStore::Open(path, log_)->Load("coins", 0), 41);
+}
+
 TEST_F(RecoveryTest, RowsOfUnknownKindAreSkippedAndTheRestIsKept) {
   std::string path = PathOf("save.db");
   MakeDatabase(path,

@@ -112,6 +112,17 @@ int BindValue(sqlite3_stmt* statement, const StoredValue& value) {
   return sqlite3_bind_int64(statement, kValueParam, std::get<int32_t>(value));
 }
 
+// Some files read well and still refuse every write (a header that forbids them): one is tried, and undone.
+// Only that refusal counts: a write lock held by another copy of the game is waited out by the writes.
+bool RefusesWrites(sqlite3* db) {
+  int rc = Run(db, "BEGIN IMMEDIATE");
+  if (rc == SQLITE_OK) {
+    rc = Run(db, "INSERT OR REPLACE INTO entries(key, kind, value) VALUES('', 0, 0)");
+    Run(db, "ROLLBACK");
+  }
+  return rc == SQLITE_READONLY;
+}
+
 int BindKey(sqlite3_stmt* statement, const std::string& key) {
   return sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
@@ -127,6 +138,8 @@ StoreFile::StoreFile(const std::string& path, Log& log, std::string name)
     LogMemoryOnly(std::string("could not be used (") + sqlite3_errmsg(db_.get()) + ")");
     db_.reset();
   }
+  if (db_ && !carried_.empty() && Write(false, StoredChanges(carried_.begin(), carried_.end())))
+    carried_.clear();
 }
 
 SqliteDb StoreFile::OpenOrRecover() {
@@ -140,35 +153,52 @@ SqliteDb StoreFile::OpenOrRecover() {
     LogMemoryOnly("is not a regular file");
     return nullptr;
   }
-  if (std::filesystem::exists(status)) {
+  bool kept = std::filesystem::exists(status);
+  if (kept) {
     FileCheck check = CheckFile(path_);
     if (check.verdict == FileCheck::kUnavailable) {
       LogMemoryOnly("could not be read (" + check.reason + ")");
       return nullptr;
     }
     if (check.verdict == FileCheck::kBroken) {
-      std::filesystem::path aside = MoveAside(path_, error);
-      if (error) {
-        LogMemoryOnly("was unreadable (" + check.reason + ") and could not be moved aside (" +
-                      error.message() + ")");
-        return nullptr;
-      }
-      Report(" was unreadable (" + check.reason + "); moved to " + aside.string() +
-             ", starting from defaults");
+      if (!SetAside("was unreadable (" + check.reason + ")", "starting from defaults")) return nullptr;
+      kept = false;
     }
   }
-  return OpenForWriting();
-}
-
-SqliteDb StoreFile::OpenForWriting() {
-  std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), error);
   if (error) {
     LogMemoryOnly("could not be created (" + error.message() + ")");
     return nullptr;
   }
+  int rc = SQLITE_OK;
+  SqliteDb db = OpenForWriting(rc);
+  // A file that reads well but takes no writes (its header may forbid them) would lose every change of
+  // every run: its values are read, it is set aside, and they go into a fresh file.
+  if (!db && kept && FromError(rc).verdict == FileCheck::kBroken) {
+    carried_ = ReadOnlyValues();
+    if (!SetAside(std::string("took no writes (") + sqlite3_errstr(rc) + ")",
+                  "its values kept in a fresh file"))
+      return nullptr;
+    db = OpenForWriting(rc);
+  }
+  if (!db) LogMemoryOnly("could not be opened (" + std::string(sqlite3_errstr(rc)) + ")");
+  return db;
+}
+
+bool StoreFile::SetAside(const std::string& why, const char* then) {
+  std::error_code error;
+  std::filesystem::path aside = MoveAside(path_, error);
+  if (error) {
+    LogMemoryOnly(why + " and could not be moved aside (" + error.message() + ")");
+    return false;
+  }
+  Report(" " + why + "; moved to " + aside.string() + ", " + then);
+  return true;
+}
+
+SqliteDb StoreFile::OpenForWriting(int& rc) {
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   SqliteDb db(raw);
   if (rc == SQLITE_OK) {
     Harden(raw);
@@ -178,11 +208,8 @@ SqliteDb StoreFile::OpenForWriting() {
   }
   if (rc == SQLITE_OK) rc = Run(raw, "PRAGMA synchronous=NORMAL");
   if (rc == SQLITE_OK) rc = Run(raw, std::string("CREATE TABLE IF NOT EXISTS ") + kTable);
-  if (rc != SQLITE_OK) {
-    LogMemoryOnly("could not be opened (" + std::string(sqlite3_errstr(rc)) + ")");
-    return nullptr;
-  }
-  return db;
+  if (rc == SQLITE_OK && RefusesWrites(raw)) rc = SQLITE_READONLY;
+  return rc == SQLITE_OK ? std::move(db) : nullptr;
 }
 
 bool StoreFile::PrepareStatements() {
@@ -206,10 +233,26 @@ void StoreFile::LogMemoryOnly(const std::string& why) {
 }
 
 StoredValues StoreFile::ReadAll() {
+  StoredValues values = db_ ? ReadValues(db_.get()) : StoredValues{};
+  // Values of a file that took no writes which could not go into a fresh one: served for this run.
+  values.merge(carried_);
+  carried_.clear();
+  return values;
+}
+
+StoredValues StoreFile::ReadOnlyValues() {
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  SqliteDb db(raw);
+  if (rc != SQLITE_OK) return {};
+  Harden(raw);
+  return ReadValues(raw);
+}
+
+StoredValues StoreFile::ReadValues(sqlite3* db) {
   StoredValues values;
-  if (!db_) return values;
   int skipped = 0;
-  int rc = Run(db_.get(), "SELECT key, kind, value FROM entries", [&](sqlite3_stmt* row) {
+  int rc = Run(db, "SELECT key, kind, value FROM entries", [&](sqlite3_stmt* row) {
     std::optional<StoredValue> value = DecodeValue(row);
     if (value) {
       values.insert_or_assign(ColumnText(row, 0), std::move(*value));

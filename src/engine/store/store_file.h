@@ -27,7 +27,13 @@ class StoreFile {
 
  private:
   SqliteDb OpenOrRecover();
-  SqliteDb OpenForWriting();
+  // Null when SQLite refused, with its code in `rc`.
+  SqliteDb OpenForWriting(int& rc);
+  // Moves the file and its companions aside (logged with `why` and what `then` happens); false when they
+  // could not be moved.
+  bool SetAside(const std::string& why, const char* then);
+  StoredValues ReadValues(sqlite3* db);  // every readable row; rows of unknown kind are skipped (logged)
+  StoredValues ReadOnlyValues();         // those of the file at the path, through a read-only connection
   bool PrepareStatements();
   // Log lines start with the store's name and path; `what` follows them directly.
   void Report(const std::string& what);
@@ -39,6 +45,7 @@ class StoreFile {
   bool write_failing_ = false;  // the last Write failed
   SqliteDb db_;                 // null: memory only for this run
   SqliteStatement begin_, commit_, rollback_, upsert_, erase_, erase_all_;
+  StoredValues carried_;  // read from a file that took no writes, for the fresh one that replaces it
 };
 
 }  // namespace eng
