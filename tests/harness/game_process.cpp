@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "support/run_game.h"
+
 namespace harness {
 namespace {
 
@@ -33,21 +35,8 @@ GameProcess::GameProcess(GameOptions options) : options_(std::move(options)) {
                                 "--seed",        std::to_string(options_.seed),
                                 "--clock",       std::to_string(options_.clock)};
   args.insert(args.end(), options_.extra.begin(), options_.extra.end());
-  pid_ = fork();
+  pid_ = test::SpawnGame(std::move(args), in[0], out[1], err[1]);
   if (pid_ < 0) throw GameFailed("cannot fork the game");
-  if (pid_ == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("TZ", "UTC", 1);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
   close(in[0]);
   close(out[1]);
   close(err[1]);

@@ -163,10 +163,6 @@ TEST(Runner, TheGamePlaysItsSoundsThroughTheAudioDevice) {
   EXPECT_GT(std::sqrt(energy / samples.size()), 0.003);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(Runner, APetLeftAsleepIsStillAsleepInTheBedroomAfterARestart) {
   test::TempDir dir;
   auto first = RunGame(dir.path().string(),

@@ -11,29 +11,34 @@
 
 namespace test {
 
+pid_t SpawnGame(std::vector<std::string> args, int in, int out, int err,
+                const std::vector<std::string>& env) {
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  dup2(in, 0);
+  dup2(out, 1);
+  dup2(err, 2);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("TZ", "UTC", 1);
+  for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
 GameRun RunGame(const std::string& data_dir, const std::string& script, long long clock_seconds,
                 const std::vector<std::string>& extra, const std::vector<std::string>& env) {
   int in[2], out[2], err[2];
-  if (pipe(in) || pipe(out) || pipe(err)) throw std::runtime_error("pipe failed");
+  if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC))
+    throw std::runtime_error("pipe failed");
   std::vector<std::string> args{PET_GAME_BINARY, "--headless", "--data-dir",
                                 data_dir,        "--clock",    std::to_string(clock_seconds)};
   args.insert(args.end(), extra.begin(), extra.end());
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("TZ", "UTC", 1);
-    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
+  pid_t pid = SpawnGame(std::move(args), in[0], out[1], err[1], env);
+  if (pid < 0) throw std::runtime_error("fork failed");
   close(in[0]);
   close(out[1]);
   close(err[1]);
