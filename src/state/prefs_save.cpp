@@ -91,8 +91,8 @@ void PrefsSave::EDCounter(int i) {
 
 void PrefsSave::GoToMapLevel() {
   eng::Engine& e = GetEngine();
-  // Until the level map is in the build, its button does nothing (loading a scene that is not there
-  // would end the game).
+  // A build without the level map leaves its button dead: loading a scene that is not there would end
+  // the game.
   if (UIManager::InUI || e.Prefs().GetInt("IsTutorial", 0) != 1 || e.SceneCount() > 1 ||
       !e.IsSceneLoaded("Main") || LastRoom == kWardrobe || !e.IsSceneRegistered("MapLevel"))
     return;
