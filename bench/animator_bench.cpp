@@ -7,18 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace {
 
-struct SilentLog : eng::Log {
-  void Line(const std::string&) override {}
-};
-struct NoAssets : eng::AssetSource {
-  std::optional<std::string> Read(const std::string&) const override { return std::nullopt; }
-};
 // Takes the body clip's footstep event.
 struct Footsteps : eng::Component {
   int steps = 0;
@@ -81,14 +76,10 @@ void BuildPet(eng::Engine& engine, const std::shared_ptr<const eng::AnimatorCont
 }
 
 void BM_UpdateTwentyRigs(benchmark::State& state) {
-  SilentLog log;
+  bench::SilentLog log;
   eng::ManualClock clock;
-  NoAssets assets;
-  eng::EngineServices services;
-  services.log = &log;
-  services.clock = &clock;
-  services.assets = &assets;
-  eng::Engine engine(services);
+  bench::NoAssets assets;
+  eng::Engine engine(bench::Services(log, clock, assets));
   auto controller = RigController();
   for (int i = 0; i < kPets; ++i) BuildPet(engine, controller);
   eng::FrameInput input;

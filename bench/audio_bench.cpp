@@ -8,20 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/engine.h"
 
 namespace {
-
-struct SilentLog : eng::Log {
-  void Line(const std::string&) override {}
-};
-
-struct NoAssets : eng::AssetSource {
-  std::optional<std::string> Read(const std::string&) const override { return std::nullopt; }
-};
 
 std::shared_ptr<eng::AudioClip> Tone(int channels, int rate, double hz) {
   const int frames = 3 * rate;
@@ -34,14 +27,10 @@ std::shared_ptr<eng::AudioClip> Tone(int channels, int rate, double hz) {
 }
 
 void BM_Render32SourcesOneFrame(benchmark::State& state) {
-  SilentLog log;
+  bench::SilentLog log;
   eng::ManualClock clock;
-  NoAssets assets;
-  eng::EngineServices services;
-  services.log = &log;
-  services.clock = &clock;
-  services.assets = &assets;
-  eng::Engine engine(services);
+  bench::NoAssets assets;
+  eng::Engine engine(bench::Services(log, clock, assets));
   eng::AudioSystem& audio = engine.Audio();
   const int rates[] = {22050, 44100, 48000};
   const char* groups[] = {"Music", "Effects", "Voice"};

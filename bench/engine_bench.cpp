@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench_support.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -14,16 +15,6 @@
 #include "engine/ui/ui_rect.h"
 
 namespace {
-
-class NullLog : public eng::Log {
- public:
-  void Line(const std::string&) override {}
-};
-
-class NoAssets : public eng::AssetSource {
- public:
-  std::optional<std::string> Read(const std::string&) const override { return std::nullopt; }
-};
 
 // A component that does a little work every frame, as the game's controllers do.
 struct Ticker : eng::Component {
@@ -39,14 +30,10 @@ eng::Routine Forever() {
 }
 
 void BM_FrameStep(benchmark::State& state) {
-  NullLog log;
-  NoAssets assets;
+  bench::SilentLog log;
+  bench::NoAssets assets;
   eng::ManualClock clock;
-  eng::EngineServices s;
-  s.log = &log;
-  s.clock = &clock;
-  s.assets = &assets;
-  eng::Engine engine(s);
+  eng::Engine engine(bench::Services(log, clock, assets));
   eng::GameObject* cam = engine.CreateObject("Camera");
   cam->Add<eng::Camera>();
   cam->SetPosition({0, 0, -10});

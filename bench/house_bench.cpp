@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "bench_support.h"
 #include "content/scenes.h"
 #include "engine/engine.h"
 #include "engine/store/pref_store.h"
@@ -11,15 +12,10 @@
 
 namespace {
 
-class NullLog : public eng::Log {
- public:
-  void Line(const std::string&) override {}
-};
-
 void BM_HouseFrame(benchmark::State& state) {
   auto dir = std::filesystem::temp_directory_path() / "petgame-house-bench";
   std::filesystem::remove_all(dir);
-  NullLog log;
+  bench::SilentLog log;
   plat::FileAssets assets(PET_ASSET_DIR);
   eng::ManualClock clock(1780315200LL * 1000000);
   auto saves = eng::SaveStore::Open((dir / "save.db").string(), log);
@@ -27,10 +23,7 @@ void BM_HouseFrame(benchmark::State& state) {
   // A player past the intro, so the house is shown with nothing on top.
   prefs->SetInt("NotFirstLaunch", 1);
   prefs->SetInt("IsTutorial", 1);
-  eng::EngineServices s;
-  s.log = &log;
-  s.clock = &clock;
-  s.assets = &assets;
+  eng::EngineServices s = bench::Services(log, clock, assets);
   s.saves = saves.get();
   s.prefs = prefs.get();
   s.view_width = 540;

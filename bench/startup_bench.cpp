@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "bench_support.h"
 #include "engine/engine.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/save_store.h"
@@ -15,15 +16,10 @@
 
 namespace {
 
-class NullLog : public eng::Log {
- public:
-  void Line(const std::string&) override {}
-};
-
 void BM_GameFirstFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   auto dir = std::filesystem::temp_directory_path() / "petgame-startup-bench";
-  NullLog log;
+  bench::SilentLog log;
   plat::FileAssets assets(PET_ASSET_DIR);
   eng::ManualClock clock(1780315200LL * 1000000);
   for (auto _ : state) {
@@ -32,10 +28,7 @@ void BM_GameFirstFrame(benchmark::State& state) {
     auto video = plat::Video::OpenHeadless(assets, log, 540, 960);
     auto saves = eng::SaveStore::Open((dir / "save.db").string(), log);
     auto prefs = eng::PrefStore::Open((dir / "prefs.db").string(), log);
-    eng::EngineServices s;
-    s.log = &log;
-    s.clock = &clock;
-    s.assets = &assets;
+    eng::EngineServices s = bench::Services(log, clock, assets);
     s.saves = saves.get();
     s.prefs = prefs.get();
     s.view_width = 540;

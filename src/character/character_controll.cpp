@@ -10,6 +10,7 @@
 #include "engine/statics.h"
 #include "engine/store/save_store.h"
 #include "game/instance.h"
+#include "house/house_rooms.h"
 #include "house/room_manager.h"
 #include "house/screen_helpers.h"
 #include "rooms/bathroom/bathroom_hooks.h"
@@ -27,6 +28,8 @@ bool CharacterControll::CanHue = false;
 
 namespace {
 
+using namespace game::house_rooms;
+
 eng::StaticReset reset{[] {
   CharacterControll::IsInsideBedroom = false;
   CharacterControll::IsDirtyTeeths = false;
@@ -36,8 +39,6 @@ eng::StaticReset reset{[] {
 
 using Enums = CharacterControll::Enums;
 
-constexpr int kBedroom = 3;
-constexpr int kOutOfSightPose = 7;
 constexpr float kLow = 20;             // a meter below this shows in the idle
 constexpr float kFull = 100;           // a rested pet (bedroom meter) no longer sleeps on
 constexpr double kPillowsBlink = 0.3;  // real seconds the screen stays black while the pillows go

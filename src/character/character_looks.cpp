@@ -10,11 +10,14 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/slider.h"
 #include "game/instance.h"
+#include "house/house_rooms.h"
 #include "house/room_manager.h"
 #include "rooms/bathroom/bathroom_hooks.h"
 #include "state/value_manager.h"
 
 namespace {
+
+using game::house_rooms::kWardrobe;
 
 constexpr size_t kBodyMesh = 0, kHeadMesh = 1, kLeftEyeMesh = 2, kRightEyeMesh = 3, kTeethMesh = 4;
 constexpr int kNeutralSet = 0, kBirthdaySet = 1, kDirtSet = 2, kIceSet = 3;
@@ -25,7 +28,7 @@ constexpr double kStainIn = 0.3;      // seconds (scaled)
 constexpr double kStainOut = 2.0;     // seconds (scaled): the brushing reward follows
 constexpr float kTeethMeterReward = 25;
 constexpr int kBathroomMeter = 2;
-constexpr int kWardrobe = 4, kEyesClass = 4;
+constexpr int kEyesClass = game::house_rooms::kEyes;
 
 const std::string kOverlayTexture = "Texture2D_IceDirty";
 const std::string kOverlayStrength = "Vector1_FaceIceDirty";

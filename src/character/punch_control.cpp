@@ -4,6 +4,7 @@
 #include "engine/statics.h"
 #include "engine/store/pref_store.h"
 #include "house/enum_control.h"
+#include "house/house_rooms.h"
 #include "house/room_manager.h"
 #include "rooms/bathroom/bathroom_hooks.h"
 #include "screens/ui_manager.h"
@@ -15,6 +16,8 @@ bool PunchControl::IsFalled = false;
 int32_t PunchControl::AllColliders = 0;
 
 namespace {
+
+using namespace game::house_rooms;
 
 eng::StaticReset reset{[] {
   PunchControl::IsFalled = false;
@@ -28,8 +31,7 @@ constexpr float kCuddleAfter = 0.7f;          // seconds of stroking before the 
 constexpr float kStrokeGain = 0.05f;          // living-room units per stroked frame
 constexpr float kTutorialStrokeGain = 0.12f;  // the same during the first-run tutorial
 constexpr double kStrokeRest = 1.0;           // seconds (scaled)
-constexpr int kLiving = 0;
-constexpr float kReactionFade = 0.01f;  // of the current state's length
+constexpr float kReactionFade = 0.01f;        // of the current state's length
 
 // The pet a zone belongs to: the one it sits on, else the house's.
 CharacterControll* PetOf(const eng::GameObject& zone) {

@@ -9,13 +9,15 @@
 #include "engine/render/renderer.h"
 #include "engine/statics.h"
 #include "house/change_items_scriptable.h"
+#include "house/house_rooms.h"
 #include "house/room_frame.h"
 
 namespace {
 
+using namespace game::house_rooms;
+
 using nlohmann::json;
 
-constexpr int kWardrobe = 4;
 const char* const kRigPath = "art/pet/rig.json";
 
 std::map<int, std::shared_ptr<ChangeItemsScriptable>> catalogs;

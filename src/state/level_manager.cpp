@@ -12,6 +12,7 @@
 #include "game/instance.h"
 #include "host/ads.h"
 #include "house/change_items_scriptable.h"
+#include "house/house_rooms.h"
 #include "house/room_manager.h"
 #include "house/screen_helpers.h"
 #include "screens/ui_manager.h"
@@ -25,6 +26,8 @@ bool LevelManager::AlreadyGoToBirthday = false;
 
 namespace {
 
+using namespace game::house_rooms;
+
 eng::StaticReset reset{[] {
   LevelManager::instance = {};
   LevelManager::Level = 1;
@@ -34,10 +37,6 @@ eng::StaticReset reset{[] {
 
 constexpr int32_t kMaxLevel = 30;
 constexpr float kFullProgress = 100;
-constexpr int kKitchen = 1;
-constexpr int kBathroom = 2;
-constexpr int kBedroom = 3;
-constexpr int kWardrobe = 4;
 constexpr size_t kCoinSprite = 0;
 constexpr size_t kDiamondSprite = 1;
 constexpr int kRewardSound = 19;

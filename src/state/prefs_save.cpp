@@ -8,6 +8,7 @@
 #include "engine/store/save_store.h"
 #include "game/instance.h"
 #include "house/enum_control.h"
+#include "house/house_rooms.h"
 #include "house/screen_helpers.h"
 #include "screens/ui_manager.h"
 
@@ -21,6 +22,8 @@ int32_t PrefsSave::LastRoom = 0;
 
 namespace {
 
+using namespace game::house_rooms;
+
 eng::StaticReset reset{[] {
   PrefsSave::instance = {};
   PrefsSave::Coins = PrefsSave::Diamonds = PrefsSave::Stars = 0;
@@ -32,7 +35,6 @@ eng::StaticReset reset{[] {
 constexpr int32_t kStartCoins = 50;
 constexpr int32_t kStartDiamonds = 10;
 constexpr int32_t kStartStars = 10;
-constexpr int kWardrobe = 4;
 
 void ShowCount(const eng::Ref<eng::Text>& label, int32_t count) {
   if (eng::Text* t = label.get()) t->text = std::to_string(count);

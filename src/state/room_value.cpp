@@ -21,10 +21,6 @@ eng::Color TintFor(float value) {
   return {0.91f, 0.30f, 0.25f, 1};
 }
 
-void SaveMeters() {
-  if (ValueManager* meters = ValueManager::instance.get()) meters->SavePrefs();
-}
-
 void AddLevelProgress(float amount) {
   if (LevelManager* level = LevelManager::instance.get()) level->AdToLevelFloat(amount);
 }
@@ -47,9 +43,10 @@ void RoomValue::AdPerRoom(float i) {
     if (i > 0 && eng::Current().Prefs().GetInt("IsTutorial", 0) == 1) AddLevelProgress(LevelPer * i);
   }
   WriteLabel();
-  // A rise by strokes or the toilet is stored as it happens too (four small writes a frame while it
+  // A rise by strokes or the toilet is stored as it happens too (one small write a frame while it
   // lasts): its level progress already is, and a kill must not keep the one without the other.
-  if (Valuee > was) SaveMeters();
+  ValueManager* meters = ValueManager::instance.get();
+  if (Valuee > was && meters) meters->SaveMeter(*this);
 }
 
 void RoomValue::AdDirect(float howmuch) {
@@ -57,7 +54,7 @@ void RoomValue::AdDirect(float howmuch) {
   if (howmuch > 0) AddLevelProgress(LevelPer * howmuch);
   WriteLabel();
   // A lump of care is stored at once, so a phone killing the app between two checks loses none of it.
-  SaveMeters();
+  if (ValueManager* meters = ValueManager::instance.get()) meters->SavePrefs();
 }
 
 void RoomValue::Refresh(float dt) {

@@ -1,6 +1,7 @@
 #include "state/value_manager.h"
 
 #include <array>
+#include <cstddef>
 #include <stdexcept>
 
 #include "character/character_controll.h"
@@ -136,6 +137,12 @@ void ValueManager::AddToRoom(int room) {
 void ValueManager::SavePrefs() {
   eng::SaveStore& saves = GetEngine().Saves();
   for (int m = 0; m < kMeterCount; ++m) saves.Save(kMeterKeys[m], RoomValues[m].Valuee);
+}
+
+void ValueManager::SaveMeter(const RoomValue& meter) {
+  const ptrdiff_t m = &meter - RoomValues.data();
+  if (m >= 0 && m < kMeterCount && m < static_cast<ptrdiff_t>(RoomValues.size()))
+    GetEngine().Saves().Save(kMeterKeys[m], meter.Valuee);
 }
 
 void ValueManager::SetDirty(bool i) {

@@ -34,6 +34,8 @@ class ValueManager : public eng::Component {
   void AddToRoomx(float howmuch, int room);
   void AddToRoom(int room);
   void SavePrefs();
+  // Stores only `meter`, one of RoomValues: for rises that come every frame.
+  void SaveMeter(const RoomValue& meter);
   void SetDirty(bool i);
   void Sleeping(bool i);
   void Toggle();

@@ -70,13 +70,8 @@ void Bathroom::OnFirstFrame() {
   e.Saves().Save(SoapKey(0), 1);  // the first soap is everyone's
   ValueManager::IsInBath = true;
 
+  EnterWithPet(kBathPose, kBathMachine);
   CharacterControll* pet = Pet();
-  if (pet) {
-    pet->GoToRoom(kBathPose);
-    pet->SetAnimator(kBathMachine);
-  }
-  ShowHud(false);
-  HideHouseRooms();  // the bath draws its own room
   if (e.Rng().Range(-20, 20) > 0) PunchControl::AllColliders = kHeadOnlyGate;
   if (pet) pet->PlayAnim("Bathroom_Iddle", 0, 0, 0);
   if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayBathroom(0, 0);
@@ -106,14 +101,8 @@ eng::Routine Bathroom::WaitUnload(float i) {
   // A second leave (a double tap, the tutorial's skip) finds the bath already closing.
   if (!ValueManager::IsInBath || IsRemoving()) co_return;
   ValueManager::IsInBath = false;
+  BackInBathroom();
   CharacterControll* pet = Pet();
-  if (pet) {
-    pet->SetAnimator(kHouseMachine);
-    pet->GoToRoom(kBathroom);
-  }
-  EnumControl::CurrectState = EnumControl::What::None;
-  ShowHud(true);
-  ShowHouseBathroom();
   if (ValueManager::IsFreezed) {
     if (pet) pet->IceTex(1);
     ValueManager::IsFreezed = false;

@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/store/pref_store.h"
 #include "game/instance.h"
+#include "house/enum_control.h"
 #include "house/room_manager.h"
 
 namespace game::bath {
@@ -34,11 +35,22 @@ void ShowHud(bool shown) {
   if (RoomManager* rooms = RoomManager::instance.get()) SetActive(rooms->HUD, shown);
 }
 
-void HideHouseRooms() {
+void EnterWithPet(int pose, int machine) {
+  if (CharacterControll* pet = Pet()) {
+    pet->GoToRoom(pose);
+    pet->SetAnimator(machine);
+  }
+  ShowHud(false);
   if (RoomManager* rooms = RoomManager::instance.get()) rooms->DisableRooms();
 }
 
-void ShowHouseBathroom() {
+void BackInBathroom() {
+  if (CharacterControll* pet = Pet()) {
+    pet->SetAnimator(kHouseMachine);
+    pet->GoToRoom(kBathroom);
+  }
+  EnumControl::CurrectState = EnumControl::What::None;
+  ShowHud(true);
   RoomManager* rooms = RoomManager::instance.get();
   if (!rooms || static_cast<int>(rooms->Rooms.size()) <= kBathroom) return;
   SetActive(rooms->Rooms[kBathroom].Roomm, true);

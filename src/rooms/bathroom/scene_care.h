@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "house/house_rooms.h"
 
 class CharacterControll;
 
@@ -13,8 +14,8 @@ class Camera;
 
 namespace game::bath {
 
-inline constexpr int kBathroom = 2;  // the room and its need meter
-inline constexpr int kHouseMachine = 0;
+using game::house_rooms::kBathroom;  // the room and its need meter
+using game::house_rooms::kHouseMachine;
 
 // The house's pet (RoomManager::Main), or the first one in the scenes; nullptr without one.
 CharacterControll* Pet();
@@ -25,10 +26,12 @@ bool InFirstRun();
 
 // The house's main controls (RoomManager::HUD) shown or hidden; nothing without a house.
 void ShowHud(bool shown);
-// The house's rooms hidden while a scene on top draws its own set, and the bathroom's set and overlay
-// shown again when it closes (the scenes open from the bathroom).
-void HideHouseRooms();
-void ShowHouseBathroom();
+// On the way in: the pet in the scene's pose and state machine, the house's controls and rooms hidden
+// (the scene draws its own set).
+void EnterWithPet(int pose, int machine);
+// On the way out of the bath or the toilet: the pet back in the bathroom on the house's state machine,
+// the house free again (UI state None), its controls and the bathroom's set and overlay shown.
+void BackInBathroom();
 // The pet wears item 0 of the wardrobe classes 0 to 3 (nothing that could get wet).
 void WearNothing();
 

@@ -33,12 +33,7 @@ void TeethManager::OnCreate() {
 
 void TeethManager::OnFirstFrame() {
   ValueManager::isInToilet = true;  // the pet's idle is left alone while it is set
-  if (CharacterControll* pet = Pet()) {
-    pet->GoToRoom(kTeethPose);
-    pet->SetAnimator(kTeethMachine);
-  }
-  ShowHud(false);
-  HideHouseRooms();
+  EnterWithPet(kTeethPose, kTeethMachine);
   WearNothing();
   if (RoomManager* rooms = RoomManager::instance.get()) rooms->EDLights(0);
   if (InFirstRun()) TutorialManager::GoTo(kTutorialInTeeth);

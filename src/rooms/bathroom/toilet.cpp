@@ -42,13 +42,8 @@ void Toilet::OnFirstFrame() {
   EnumControl::CurrectState = EnumControl::What::None;
   ValueManager::isInToilet = true;
 
+  EnterWithPet(kToiletPose, kToiletMachine);
   CharacterControll* pet = Pet();
-  if (pet) {
-    pet->GoToRoom(kToiletPose);
-    pet->SetAnimator(kToiletMachine);
-  }
-  ShowHud(false);
-  HideHouseRooms();  // the toilet draws its own corner of the bathroom
   if (pet) pet->SetLayerOnChar(1);
 
   if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayBathroom(0, 0);
@@ -96,15 +91,8 @@ void Toilet::Unload() {
   if (IsCalledUnload) return;  // the exit control and the full meter may both ask
   IsCalledUnload = true;
   ValueManager::isInToilet = false;
-
+  BackInBathroom();
   CharacterControll* pet = Pet();
-  if (pet) {
-    pet->SetAnimator(kHouseMachine);
-    pet->GoToRoom(kBathroom);
-  }
-  EnumControl::CurrectState = EnumControl::What::None;
-  ShowHud(true);
-  ShowHouseBathroom();
   GetEngine().UnloadScene("Toilet");
   SoundManager::PlayGlobal(0);
 

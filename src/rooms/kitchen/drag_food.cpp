@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/pref_store.h"
+#include "house/house_rooms.h"
 #include "house/room_manager.h"
 #include "house/tutorial_manager.h"
 #include "rooms/kitchen/food_holder.h"
@@ -19,7 +20,8 @@
 
 namespace {
 
-constexpr int kLiving = 0, kKitchen = 1, kBathroom = 2, kBedroom = 3;
+using namespace game::house_rooms;
+
 constexpr float kFull = 100;
 constexpr float kBathroomNeededToEat = 20;  // below it the pet needs the toilet first
 constexpr float kLump = 50;                 // meter points of a special item, and of any meal in the tutorial
