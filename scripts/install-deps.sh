@@ -10,6 +10,9 @@ PACKAGES=(
   libbox2d-dev libbullet-dev
   libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev ffmpeg
+  libsoundtouch-dev espeak-ng sox
+  xdg-utils xvfb xauth xdotool imagemagick
 )
 
 missing=()
