@@ -32,8 +32,9 @@ eng::Text* Counter(eng::Engine& e, const std::string& name, eng::GameObject* par
   constexpr float kScale = 0.8f;
   eng::GameObject* pill = &Picture(e, name, parent, "ui/counter_pill.svg", {x, kTopRowY}, kScale)->Object();
   Picture(e, name + "Icon", pill, icon, {-80, 0}, 0.7f);
-  return Label(e, name + "Count", pill, "0", {32, 0}, {130, 70},
-               {.font_size = 44, .color = kInk, .outline = 0, .align = eng::TextAlign::Center});
+  return Label(
+      e, name + "Count", pill, "0", {32, 0}, {130, 70},
+      {.font_size = 44, .color = kInk, .outline = 0, .align = eng::TextAlign::Center, .translated = false});
 }
 
 // A need meter: the current room's halo behind its icon, the bar below, the percentage on the bar.
@@ -49,7 +50,7 @@ MeterWidgets Meter(eng::Engine& e, eng::GameObject* parent, int m, float x) {
   w.bar->fill_method = eng::FillMethod::Horizontal;
   w.bar->fill_amount = 0.5f;
   w.label = Label(e, std::string(kRoomNames[m]) + "Percent", meter, "50%", {0, -72}, {180, 40},
-                  {.font_size = 28, .outline = 3});
+                  {.font_size = 28, .outline = 3, .translated = false});
   return w;
 }
 
@@ -90,7 +91,7 @@ Hud BuildHud(eng::Engine& e, const Controllers& c) {
       },
       0.8f);
   h.level_number = Label(e, "LevelNumber", badge.object, "1", {0, -6}, {60, 50},
-                         {.font_size = 40, .color = kInk, .outline = 0});
+                         {.font_size = 40, .color = kInk, .outline = 0, .translated = false});
   Picture(e, "LevelBarTrack", badge.object, "ui/level_bar_back.svg", {200, 0});
   h.level_bar = Picture(e, "LevelBarFill", badge.object, "ui/level_bar_fill.svg", {200, 0});
   h.level_bar->fill_method = eng::FillMethod::Horizontal;

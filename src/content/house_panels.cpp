@@ -131,8 +131,9 @@ eng::Text* BuildLevelUp(eng::Engine& e, LevelManager& level) {
   Label(e, "Title", ribbon, "Level up!", {0, 15}, {480, 90}, {.font_size = 66, .outline = 6});
   Label(e, "LevelCaption", window, "Your pet is now level", {0, 400}, {760, 60},
         {.font_size = 42, .color = kInk, .outline = 0, .bold = false});
-  eng::Text* number = Label(e, "LevelNumber", window, "1", {0, 300}, {300, 130},
-                            {.font_size = 120, .color = eng::Color::Hex(0xF2B33D), .outline = 7});
+  eng::Text* number =
+      Label(e, "LevelNumber", window, "1", {0, 300}, {300, 130},
+            {.font_size = 120, .color = eng::Color::Hex(0xF2B33D), .outline = 7, .translated = false});
   Label(e, "RewardCaption", window, "Your rewards", {0, 170}, {760, 60},
         {.font_size = 42, .color = kInk, .outline = 0, .bold = false});
 

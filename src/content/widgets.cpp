@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "localization/tx_loc.h"
 
 namespace content {
 
@@ -65,6 +66,7 @@ eng::Text* Label(eng::Engine& e, const std::string& name, eng::GameObject* paren
   label->outline = style.outline;
   label->bold = style.bold;
   label->align = style.align;
+  if (style.translated && !text.empty()) label->Object().Add<tx_LOC>();
   return label;
 }
 

@@ -41,8 +41,10 @@ struct LabelStyle {
   float outline = 4;  // canvas units; 0 for none
   bool bold = true;
   eng::TextAlign align = eng::TextAlign::Center;
+  bool translated = true;  // the text is a catalog key (English); false for a text the code writes
 };
 
+// A label; a non-empty translated text shows in the player's language (localization/tx_loc.h).
 eng::Text* Label(eng::Engine& e, const std::string& name, eng::GameObject* parent, const std::string& text,
                  eng::Vec2 pos, eng::Vec2 size, const LabelStyle& style = {});
 

@@ -11,6 +11,7 @@
 #include "house/house_rooms.h"
 #include "house/room_manager.h"
 #include "house/screen_helpers.h"
+#include "localization/text_manager.h"
 #include "screens/ui_manager.h"
 #include "state/prefs_save.h"
 #include "state/value_manager.h"
@@ -70,7 +71,7 @@ void RoomManager::ArrangSelection(int i) {
   const int r = PrefsSave::LastRoom;
   CurrectClass = i;
   CurrectAsset = Catalog::Selected(r, i);
-  if (NameText) NameText->text = Shown().NameOfAsset;
+  if (NameText) NameText->text = TextManager::GetText(Shown().NameOfAsset);
   std::vector<eng::Ref<eng::Button>>& buttons = Current().Buttons;
   for (size_t n = 0; n < buttons.size(); ++n)
     if (eng::Button* b = buttons[n].get()) b->interactable = static_cast<int>(n) != i;
@@ -112,7 +113,7 @@ void RoomManager::ArrangSelection(int i) {
 void RoomManager::LR(int i) {
   const int count = static_cast<int>(Current().Assets->Classes.at(CurrectClass).Items.size());
   CurrectAsset = i != 0 ? (CurrectAsset + 1) % count : (CurrectAsset + count - 1) % count;
-  if (NameText) NameText->text = Shown().NameOfAsset;
+  if (NameText) NameText->text = TextManager::GetText(Shown().NameOfAsset);
   CreateAsset(CurrectClass, CurrectAsset, true);
   ButtonStateSet();
   SoundManager::PlayGlobal(2);

@@ -15,6 +15,7 @@
 #include "house/house_rooms.h"
 #include "house/room_manager.h"
 #include "house/screen_helpers.h"
+#include "localization/text_manager.h"
 #include "screens/ui_manager.h"
 #include "state/prefs_save.h"
 #include "state/value_manager.h"
@@ -198,7 +199,7 @@ void LevelManager::CratePrefab(int room, int what) {
   int item = ChangeItemsScriptable::CanBuy(room, what) ? ChangeItemsScriptable::WhatsFree(room, what) : -1;
   if (item > 0 && item < static_cast<int>(items.size())) {
     ChangeItemsScriptable::BuyIt(room, what, item);
-    card.label->text = items[item].NameOfAsset;
+    card.label->text = TextManager::GetText(items[item].NameOfAsset);
     card.picture->sprite = items[item].SpriteOfItem;
     eng::Ref<LevelManager> self(this);
     card.button->AddListener([self, room, what, item] {
@@ -208,7 +209,7 @@ void LevelManager::CratePrefab(int room, int what) {
   }
   // Every item of the class is owned already: the card pays the default item's price instead.
   const Item& first = items[0];
-  card.label->text = "DUPLICATE";
+  card.label->text = TextManager::GetText("DUPLICATE");
   card.picture->sprite = MoneySprite(CoinDiamond, first.IsDiamond);
   if (PrefsSave* wallet = PrefsSave::instance.get()) {
     if (first.IsDiamond)

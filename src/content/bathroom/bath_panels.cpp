@@ -51,7 +51,7 @@ eng::GameObject* SoapIcon(eng::Engine& e, eng::GameObject* row, int soap, int pr
   Picture(e, "Tag", locked, "ui/counter_pill.svg", {0, 0}, 0.5f);
   Picture(e, "Coin", locked, "ui/coin.svg", {-50, 0}, 0.42f);
   Label(e, "Price", locked, std::to_string(price), {18, 0}, {90, 44},
-        {.font_size = 34, .color = kInk, .outline = 0});
+        {.font_size = 34, .color = kInk, .outline = 0, .translated = false});
   Picture(e, "Lock", locked, "ui/lock.svg", {60, 110}, 0.6f);
   eng::GameObject* in_use = Group(e, "InUse", icon.object, {55, 50});
   Picture(e, "Tick", in_use, "ui/selected_mark.svg", {}, 0.55f);

@@ -205,7 +205,7 @@ eng::Template CoinBurst() {
             root.Add<eng::CanvasGroup>();
             Picture(e, "RewardGlow", &root, "ui/glow.svg", {0, 0}, 0.9f);
             Picture(e, "RewardCoin", &root, "ui/coin.svg", {0, 0}, 1.3f);
-            Label(e, "RewardText", &root, "+5", {0, -90}, {200, 80}, {.font_size = 60});
+            Label(e, "RewardText", &root, "+5", {0, -90}, {200, 80}, {.font_size = 60, .translated = false});
             Animate(root,
                     MakeMachine("Reward",
                                 {{"Fly", MakeClip("Fly", 1.6f, false,
