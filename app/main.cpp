@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "host/desktop_host.h"
 #include "host/headless_host.h"
+#include "platform/ffmpeg/ffmpeg_video.h"
 #include "platform/sdl/audio_out.h"
 #include "platform/sdl/desktop_loop.h"
 #include "platform/sdl/desktop_services.h"
@@ -132,6 +133,8 @@ int main(int argc, char** argv) {
   services.saves = saves.get();
   services.prefs = prefs.get();
   services.seed = opt.seed;
+  plat::FfmpegVideos videos;
+  services.video = &videos;
 
   if (opt.headless) {
     auto video = plat::Video::OpenHeadless(assets, log, 540, 960);

@@ -27,6 +27,7 @@ class Renderer;
 class Physics;
 struct RoutineRecord;
 struct DelayedCall;
+class VideoDecoders;
 
 // A template (prefab): builds a tree of objects under the given root. Spawning copies it.
 struct Template {
@@ -62,12 +63,13 @@ struct TimeState {
 };
 
 struct EngineServices {
-  Log* log = nullptr;             // required
-  WallClock* clock = nullptr;     // required
-  AssetSource* assets = nullptr;  // required
-  Host* host = nullptr;           // none: host calls are skipped, as in an editor
-  SaveStore* saves = nullptr;     // required by the game's code
-  PrefStore* prefs = nullptr;     // required by the game's code
+  Log* log = nullptr;              // required
+  WallClock* clock = nullptr;      // required
+  AssetSource* assets = nullptr;   // required
+  Host* host = nullptr;            // none: host calls are skipped, as in an editor
+  SaveStore* saves = nullptr;      // required by the game's code
+  PrefStore* prefs = nullptr;      // required by the game's code
+  VideoDecoders* video = nullptr;  // none: no video opens (logged)
   uint64_t seed = 1;
   int view_width = 1080, view_height = 1920;  // pixels of the game view
 };
@@ -133,6 +135,7 @@ class Engine {
   WallClock& Clock() const { return *services_.clock; }
   const AssetSource& Assets() const { return *services_.assets; }
   Host* GetHost() const { return services_.host; }
+  VideoDecoders* Videos() const { return services_.video; }
   SaveStore& Saves() const;
   PrefStore& Prefs() const;
   Random& Rng() { return rng_; }

@@ -44,6 +44,7 @@ void EngineTest::Start() {
   s.saves = saves.get();
   s.prefs = prefs.get();
   s.seed = seed;
+  s.video = &videos;
   engine_ = std::make_unique<eng::Engine>(s);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/save_store.h"
+#include "platform/ffmpeg/ffmpeg_video.h"
 
 namespace test {
 
@@ -61,6 +62,7 @@ class EngineTest : public ::testing::Test {
   MemoryLog log;
   eng::ManualClock clock{kStartMicros, 0};
   TestAssets assets;
+  plat::FfmpegVideos videos;
   std::unique_ptr<eng::SaveStore> saves;
   std::unique_ptr<eng::PrefStore> prefs;
   std::unique_ptr<eng::Engine> engine_;

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/render/pixel_image.h"
 
 namespace eng {
 
@@ -28,7 +30,8 @@ struct DrawCommand {
   Kind kind = Kind::Triangles;
 
   // Triangles: indices into DrawList::indices, which index DrawList::vertices.
-  int32_t texture = kNoTexture;  // index into DrawList::texture_paths
+  int32_t texture = kNoTexture;              // index into DrawList::texture_paths
+  std::shared_ptr<const PixelImage> pixels;  // a picture made at run time, in place of `texture`
   int raster_w = 0, raster_h = 0;
   uint32_t first_index = 0, index_count = 0;
 

@@ -65,6 +65,8 @@ class DrawContext {
   // A textured (or plain, when `sprite` is empty) quad: corners top-left, top-right, bottom-right,
   // bottom-left in pixels; uv the part of the picture shown.
   void Quad(const Sprite& sprite, const Vec2 corners[4], Color color, Rect uv = {0, 0, 1, 1});
+  // A picture made at run time (a video frame) on a quad, corners as for Quad.
+  void Pixels(std::shared_ptr<const PixelImage> image, const Vec2 corners[4], Color color);
   // A filled convex polygon or a fan around its first point.
   void Polygon(const Vec2* points, int count, Color color);
   // Triangles with their own colours (flat-shaded 3D, gradients).

@@ -49,6 +49,11 @@ void DrawContext::Quad(const Sprite& sprite, const Vec2 corners[4], Color color,
   list_.commands.push_back(cmd);
 }
 
+void DrawContext::Pixels(std::shared_ptr<const PixelImage> image, const Vec2 corners[4], Color color) {
+  Quad(Sprite{}, corners, color);
+  if (color.a * alpha > 0.002f) list_.commands.back().pixels = std::move(image);
+}
+
 void DrawContext::Polygon(const Vec2* points, int count, Color color) {
   color.a *= alpha;
   if (count < 3 || color.a <= 0.002f) return;

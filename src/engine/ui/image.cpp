@@ -3,12 +3,11 @@
 #include <cmath>
 
 namespace eng {
-namespace {
 
-void Fit(const Sprite& sprite, Vec2 c[4]) {
+void FitInside(Vec2 size, Vec2 c[4]) {
   float w = (c[1] - c[0]).Length(), h = (c[3] - c[0]).Length();
-  if (w <= 0 || h <= 0 || sprite.size.x <= 0 || sprite.size.y <= 0) return;
-  float aspect = sprite.size.x / sprite.size.y;
+  if (w <= 0 || h <= 0 || size.x <= 0 || size.y <= 0) return;
+  float aspect = size.x / size.y;
   float sx = 1, sy = 1;
   if (w / h > aspect)
     sx = aspect * h / w;
@@ -24,11 +23,9 @@ void Fit(const Sprite& sprite, Vec2 c[4]) {
   }
 }
 
-}  // namespace
-
 void Image::DrawIn(DrawContext& ctx, const Vec2 corners[4]) {
   Vec2 c[4] = {corners[0], corners[1], corners[2], corners[3]};
-  if (preserve_aspect && sprite) Fit(sprite, c);
+  if (preserve_aspect && sprite) FitInside(sprite.size, c);
   float f = Clamp01(fill_amount);
   switch (fill_method) {
     case FillMethod::None:

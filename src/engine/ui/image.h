@@ -6,6 +6,10 @@
 
 namespace eng {
 
+// Shrinks the quad `corners` (top-left, top-right, bottom-right, bottom-left) along its own axes to the
+// largest centred part with the aspect of `size`.
+void FitInside(Vec2 size, Vec2 corners[4]);
+
 enum class FillMethod { None, Horizontal, Vertical, Radial };
 
 class Image : public Graphic {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/sdl/sdl_color.h"
 #include "platform/sdl/text_renderer.h"
@@ -113,12 +114,39 @@ void Video::Draw(const eng::DrawList& list) {
   }
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   drawn_ = true;
+  for (auto it = pixels_.begin(); it != pixels_.end();)
+    it = std::exchange(it->second.used, false) ? std::next(it) : pixels_.erase(it);
+}
+
+SDL_Texture* Video::PixelsTexture(const eng::PixelImage& image) {
+  if (image.Empty() || image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4)
+    return nullptr;
+  PixelsEntry& entry = pixels_[image.id];
+  entry.used = true;
+  if (!entry.texture || entry.width != image.width || entry.height != image.height) {
+    entry.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_STREAMING, image.width, image.height));
+    if (!entry.texture) return nullptr;
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    entry.width = image.width;
+    entry.height = image.height;
+    entry.version = image.version - 1;
+  }
+  if (entry.version != image.version) {
+    SDL_UpdateTexture(entry.texture.get(), nullptr, image.rgba.data(), image.width * 4);
+    entry.version = image.version;
+  }
+  return entry.texture.get();
 }
 
 void Video::DrawTriangles(const eng::DrawList& list, const eng::DrawCommand& command,
                           std::vector<SDL_Vertex>& scratch) {
   SDL_Texture* texture = nullptr;
-  if (command.texture != eng::kNoTexture) {
+  if (command.pixels) {
+    texture = PixelsTexture(*command.pixels);
+    if (!texture) return;
+  } else if (command.texture != eng::kNoTexture) {
     if (!list.texture_paths || command.texture < 0 ||
         static_cast<size_t>(command.texture) >= list.texture_paths->size())
       return;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -67,6 +68,8 @@ class Video {
   void DrawTriangles(const eng::DrawList& list, const eng::DrawCommand& command,
                      std::vector<SDL_Vertex>& scratch);
   void SetClip(const eng::Rect& clip);
+  // The texture of a picture made at run time, uploaded again when its version moved.
+  SDL_Texture* PixelsTexture(const eng::PixelImage& image);
 
   const eng::AssetSource& assets_;
   eng::Log& log_;
@@ -78,6 +81,13 @@ class Video {
   PixelSize frame_size_;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<TextRenderer> text_;
+  struct PixelsEntry {
+    TexturePtr texture;
+    int width = 0, height = 0;
+    uint64_t version = 0;
+    bool used = false;  // drawn in the last frame; the others are dropped
+  };
+  std::unordered_map<uint64_t, PixelsEntry> pixels_;  // by PixelImage::id
   bool drawn_ = false;
 };
 
