@@ -25,6 +25,7 @@ class InputRouter;
 class AudioSystem;
 class Renderer;
 class Physics;
+class Microphone;
 struct RoutineRecord;
 struct DelayedCall;
 class VideoDecoders;
@@ -63,13 +64,14 @@ struct TimeState {
 };
 
 struct EngineServices {
-  Log* log = nullptr;              // required
-  WallClock* clock = nullptr;      // required
-  AssetSource* assets = nullptr;   // required
-  Host* host = nullptr;            // none: host calls are skipped, as in an editor
-  SaveStore* saves = nullptr;      // required by the game's code
-  PrefStore* prefs = nullptr;      // required by the game's code
-  VideoDecoders* video = nullptr;  // none: no video opens (logged)
+  Log* log = nullptr;                // required
+  WallClock* clock = nullptr;        // required
+  AssetSource* assets = nullptr;     // required
+  Host* host = nullptr;              // none: host calls are skipped, as in an editor
+  SaveStore* saves = nullptr;        // required by the game's code
+  PrefStore* prefs = nullptr;        // required by the game's code
+  VideoDecoders* video = nullptr;    // none: no video opens (logged)
+  Microphone* microphone = nullptr;  // none: no capture device, as on a machine without one
   uint64_t seed = 1;
   int view_width = 1080, view_height = 1920;  // pixels of the game view
 };
@@ -136,6 +138,7 @@ class Engine {
   const AssetSource& Assets() const { return *services_.assets; }
   Host* GetHost() const { return services_.host; }
   VideoDecoders* Videos() const { return services_.video; }
+  Microphone* Mic() const { return services_.microphone; }
   SaveStore& Saves() const;
   PrefStore& Prefs() const;
   Random& Rng() { return rng_; }

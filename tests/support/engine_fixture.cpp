@@ -41,6 +41,7 @@ void EngineTest::Start() {
   s.clock = &clock;
   s.assets = &assets;
   s.host = engine_host;
+  s.microphone = engine_microphone;
   s.saves = saves.get();
   s.prefs = prefs.get();
   s.seed = seed;

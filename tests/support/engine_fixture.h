@@ -68,6 +68,7 @@ class EngineTest : public ::testing::Test {
   std::unique_ptr<eng::Engine> engine_;
   uint64_t seed = 1;
   eng::Host* engine_host = nullptr;  // the host the next Start's engine answers to; none by default
+  eng::Microphone* engine_microphone = nullptr;  // the next Start's microphone; none by default
 };
 
 }  // namespace test

@@ -36,16 +36,19 @@ void Fft(std::vector<std::complex<float>>& a) {
 
 }  // namespace
 
-void MagnitudeSpectrum(std::span<const float> samples, std::span<float> out) {
+void MagnitudeSpectrum(std::span<const float> samples, std::span<float> out, Window window) {
   const size_t n = 2 * out.size();
-  std::vector<std::complex<float>> a(n);
+  thread_local std::vector<std::complex<float>> a;  // kept: a meter reads a spectrum every frame
+  a.resize(n);
   const size_t first = samples.size() - n;
+  const bool hann = window == Window::Hann;
   for (size_t i = 0; i < n; ++i) {
-    float hann = 0.5f - 0.5f * std::cos(2 * std::numbers::pi_v<float> * i / n);
-    a[i] = samples[first + i] * hann;
+    float weight = hann ? 0.5f - 0.5f * std::cos(2 * std::numbers::pi_v<float> * i / n) : 1.0f;
+    a[i] = samples[first + i] * weight;
   }
   Fft(a);
-  const float scale = 4.0f / n;  // a Hann window sums to n/2, and a real sine splits over two bins
+  // A window's weights sum to n/2 (Hann) or n, and a real sine splits over two bins.
+  const float scale = (hann ? 4.0f : 2.0f) / n;
   for (size_t i = 0; i < out.size(); ++i) out[i] = std::abs(a[i]) * scale;
 }
 
