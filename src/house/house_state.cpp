@@ -32,4 +32,11 @@ bool WearsWholeOutfit() {
   return (worn("Clothes") && (worn("Glasses") || worn("Hats"))) || saves.Load("IsSpecial", 0) != 0;
 }
 
+bool SceneKnown(const std::string& name) {
+  eng::Engine& e = eng::Current();
+  if (e.IsSceneRegistered(name)) return true;
+  e.LogLine("No scene named '" + name + "'");
+  return false;
+}
+
 }  // namespace game

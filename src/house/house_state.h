@@ -14,5 +14,8 @@ std::string HintKey(int room, int hint);
 bool HintDone(int room, int hint);
 // What the store says the pet wears is a whole outfit: clothes with glasses or a hat, or a special costume.
 bool WearsWholeOutfit();
+// Whether the game has a scene of that name. A name from a message, the host or a store is outside
+// input: an unknown one is logged ("No scene named 'X'") and the caller does nothing at all.
+bool SceneKnown(const std::string& name);
 
 }  // namespace game

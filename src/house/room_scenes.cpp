@@ -8,6 +8,7 @@
 #include "host/ads.h"
 #include "house/enum_control.h"
 #include "house/house_rooms.h"
+#include "house/house_state.h"
 #include "house/room_manager.h"
 #include "house/screen_helpers.h"
 #include "screens/ui_manager.h"
@@ -33,6 +34,7 @@ void SetPicture(const eng::Ref<eng::Image>& image, const std::vector<eng::Sprite
 // --- other scenes -----------------------------------------------------------------------------------
 
 void RoomManager::GoToScene(const std::string& what) {
+  if (!game::SceneKnown(what)) return;
   GetEngine().Tweens().CancelAll();
   SoundManager::PlayGlobal(0, 0, 1);
   GetEngine().LoadScene(what, eng::LoadMode::Replace);
@@ -40,6 +42,7 @@ void RoomManager::GoToScene(const std::string& what) {
 }
 
 void RoomManager::GoToMiniGame(const std::string& what) {
+  if (!game::SceneKnown(what)) return;
   GetEngine().Tweens().CancelAll();
   SoundManager::PlayGlobal(0, 0, 1);
   StartRoutine(WaitForMini(what));
@@ -52,7 +55,7 @@ eng::Routine RoomManager::WaitForMini(std::string what) {
 }
 
 void RoomManager::GoToPlayGround() {
-  if (UIManager::InUI) return;
+  if (UIManager::InUI || !game::SceneKnown("PlayGround")) return;
   BlackControl::EDBlack(true, 0);
   GetEngine().LoadScene("PlayGround", eng::LoadMode::Additive);
 }

@@ -1,7 +1,10 @@
 // Moving between the rooms, the scenes on top of the house and in its place, the highlights, the
 // per-room hints and the promotion panel.
+#include <functional>
+
 #include "engine/store/pref_store.h"
 #include "engine/store/save_store.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "host/ads.h"
 #include "house/enum_control.h"
@@ -314,6 +317,25 @@ TEST_F(Navigation, MiniGamesAndFullScenesReplaceTheHouse) {
   Step();
   EXPECT_FALSE(E().IsSceneLoaded("Main"));
   EXPECT_EQ(host.Count("FlurryCall2", "Scene***Shooter"), 1);
+}
+
+TEST_F(Navigation, AnUnknownSceneNameIsLoggedAndDoesNothingElse) {
+  // Names come from messages and the host: outside input that must never end the game.
+  const std::vector<std::function<void()>> calls = {[this] { rooms->GoToScene("HopGame"); },
+                                                    [this] { rooms->GoToMiniGame("HopGame"); }};
+  LoadHouse();
+  for (const auto& call : calls) {
+    host.calls.clear();
+    log.lines.clear();
+    E().Tweens().Scale(hud, {2, 2, 2}, 5);
+    call();
+    StepSeconds(0.5);
+    EXPECT_TRUE(E().IsSceneLoaded("Main"));
+    EXPECT_TRUE(E().Tweens().IsTweening(hud));  // none cancelled
+    EXPECT_TRUE(host.calls.empty());            // no analytics event
+    EXPECT_TRUE(scenes_built.empty());
+    EXPECT_TRUE(log.Contains("No scene named 'HopGame'"));
+  }
 }
 
 TEST_F(Navigation, ThePlaygroundOpensOnTopUnlessAScreenIsOpen) {

@@ -39,6 +39,21 @@ TEST(Runner, TheSameScriptSeedAndClockGiveTheSameDumps) {
   EXPECT_EQ(first.out, second.out);
 }
 
+TEST(Runner, AnUnknownSceneNameSentByMessageLeavesTheGameRunning) {
+  test::TempDir dir;
+  auto run =
+      RunGame(dir.path().string(),
+              test::FirstStart() +
+                  "dump\nsend Rooms GoToMiniGame HopGame\nsend Rooms GoToScene Nowhere\nwait 1\ndump\nquit\n",
+              kClock);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  json before = Dump(run, 0), after = Dump(run, 1);
+  EXPECT_EQ(after["scenes"], json::array({"Main"}));
+  EXPECT_EQ(after["ui"], before["ui"]);
+  EXPECT_FALSE(Called(after, "FlurryCall2"));
+  EXPECT_NE(run.err.find("No scene named 'HopGame'"), std::string::npos) << run.err;
+}
+
 TEST(Runner, ABadLineStopsTheRunWithItsNumber) {
   test::TempDir dir;
   auto bad = RunGame(dir.path().string(), "step 2\n# fine\njump 3\ndump\n", kClock);
