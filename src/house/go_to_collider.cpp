@@ -1,9 +1,12 @@
 #include "house/go_to_collider.h"
 
+#include <optional>
+
 #include "character/sound_manager.h"
 #include "engine/statics.h"
 #include "host/ads.h"
 #include "house/enum_control.h"
+#include "house/house_notes.h"
 #include "house/house_state.h"
 #include "house/room_manager.h"
 #include "house/screen_helpers.h"
@@ -28,23 +31,43 @@ constexpr int kBathStep = 5;
 constexpr int kBedroomStep = 9;
 }  // namespace
 
-bool GoToCollider::Allowed() const {
-  const bool awake = !ValueManager::IsSleeping;
+std::optional<std::string> GoToCollider::Refusal() const {
+  const bool asleep = ValueManager::IsSleeping;
   const bool finished = game::TutorialFlag() == 1;
-  if (Scene == "Toilet")
-    return awake && ((finished && game::Meter(kBathroomMeter) <= kToiletNeed) ||
-                     TutorialManager::TuTCount == kToiletStep);
-  if (Scene == "Bathroom") return awake && (finished || TutorialManager::TuTCount == kBathStep);
-  if (Scene == "Wardrobe") return awake && finished;
-  // The teeth scene poses the pet at the mirror; asleep it stays in bed, out of sight.
-  if (Scene == "Teeths") return awake;
-  return true;
+  const bool sleeps_here =
+      Scene == "Toilet" || Scene == "Bathroom" || Scene == "Wardrobe" || Scene == "Teeths";
+  if (asleep && sleeps_here) return "Asleep";
+  // During the first run only the step's own object opens; the hint shows which.
+  if (Scene == "Toilet" && TutorialManager::TuTCount != kToiletStep) {
+    if (!finished) return "";
+    if (game::Meter(kBathroomMeter) > kToiletNeed) return "NotYet";
+  }
+  if (Scene == "Bathroom" && !finished && TutorialManager::TuTCount != kBathStep) return "";
+  if (Scene == "Wardrobe" && !finished) return "";
+  return std::nullopt;
+}
+
+// The target is there: its receiver built, its scene registered (a name from the editor may name a
+// scene that is not built yet).
+bool GoToCollider::Reachable() const {
+  if (Scene == "Bedroom2") return static_cast<bool>(BedroomControl::instance);
+  if (Scene == "Gift" || Scene == "Wardrobe") return static_cast<bool>(RoomManager::instance);
+  if (Scene == "Supermarket" || Scene == "Supermarket2") return static_cast<bool>(FoodManager::instance);
+  if (Scene == "MiniGames") return static_cast<bool>(UIManager::instance);
+  return GetEngine().IsSceneLoaded(Scene) || game::SceneKnown(Scene);
 }
 
 void GoToCollider::OnRelease(const eng::Touch& touch) {
   if (!touch.over) return;
   if (UIManager::InUI || clicked || EnumControl::CurrectState != EnumControl::What::None) return;
-  if (!Allowed()) return;
+  if (std::optional<std::string> reason = Refusal()) {
+    game::Refuse(&Object(), *reason);
+    return;
+  }
+  if (!Reachable()) {
+    game::Refuse(&Object());
+    return;
+  }
   Feedback();
   StartRoutine(WaitSec());
   clicked = true;
@@ -75,11 +98,15 @@ eng::Routine GoToCollider::WaitSec() {
     if ((finished || TutorialManager::TuTCount == kBedroomStep) && BedroomControl::instance) {
       BedroomControl::instance->GoToRoom(1);
       SoundManager::PlayGlobal(8, 0, 0.6f);
+    } else {
+      EnumControl::CurrectState = EnumControl::What::None;
     }
   } else if (Scene == "Gift") {
     Ads::ShowVideo("Gift");
     SoundManager::PlayGlobal(0);
     RoomManager::instance->DisableGift();
+    // The video plays over the house, and one closed early answers nothing: the house must not wait.
+    EnumControl::CurrectState = EnumControl::What::None;
   } else if (Scene == "Wardrobe") {
     if (!ValueManager::IsSleeping && finished) {
       RoomManager& rooms = *RoomManager::instance;
@@ -87,6 +114,8 @@ eng::Routine GoToCollider::WaitSec() {
       rooms.GoToRoom(4);
       rooms.GoToArrang(1);
       SoundManager::PlayGlobal(10, 0, 0.6f);
+    } else {
+      EnumControl::CurrectState = EnumControl::What::None;
     }
   } else if (Scene == "Supermarket" || Scene == "Supermarket2") {
     if (finished) FoodManager::EDSuper(1);

@@ -2,6 +2,7 @@
 // named by `Scene`.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
@@ -20,7 +21,9 @@ class GoToCollider : public eng::Component {
   void OnDeactivate() override;
 
  private:
-  bool Allowed() const;
+  // Why the tap is refused: nullopt when it is not; "" for no text; else the reason's key.
+  std::optional<std::string> Refusal() const;
+  bool Reachable() const;
   void Feedback();
   eng::Routine WaitSec();
   bool handling_ = false;  // this object's tap is the one being handled

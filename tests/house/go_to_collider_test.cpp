@@ -1,5 +1,6 @@
 // Room objects: the taps that open the toilet, the bath, the wardrobe and the other places.
 #include "engine/store/pref_store.h"
+#include "engine/tween/tween.h"
 #include "house/enum_control.h"
 #include "house/house_fixture.h"
 #include "screens/ui_manager.h"
@@ -108,6 +109,33 @@ TEST_F(RoomObjects, TheWardrobeDoorMarksTheHintAndOpensTheWardrobeToArrange) {
   EXPECT_EQ(EnumControl::CurrectState, What::Arrang);
   EXPECT_FALSE(Shown(hud));
   EXPECT_FALSE(GoToCollider::clicked);
+}
+
+TEST_F(RoomObjects, AnObjectWhoseTargetIsMissingAnswersAndLeavesTheHouseFree) {
+  struct Case {
+    const char* what;
+    int room;
+    bool bed;
+  };
+  const Case cases[] = {{"scene not registered", 0, false}, {"no receiver built", 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshStart();
+    LoadHouse();
+    rooms->GoToRoom(c.room);
+    eng::GameObject* object = c.bed ? bed : unbuilt;
+    Tap(object);
+    EXPECT_EQ(EnumControl::CurrectState, What::None);
+    EXPECT_FALSE(GoToCollider::clicked);
+    EXPECT_TRUE(E().Tweens().IsTweening(object));  // the refusal's punch
+    StepSeconds(0.5);
+    EXPECT_TRUE(scenes_built.empty());
+    EXPECT_EQ(EnumControl::CurrectState, What::None);
+  }
+  // The other objects still answer.
+  Tap(wardrobe_door);
+  StepSeconds(0.7);
+  EXPECT_EQ(PrefsSave::LastRoom, 4);
 }
 
 TEST_F(RoomObjects, TheWardrobeWaitsForTheEndOfTheFirstRun) {

@@ -346,6 +346,8 @@ void HouseTest::BuildHouse(eng::Engine& e) {
   bath = room_object(room[2].set, "Bathroom", {800, 1300});
   sink = room_object(room[2].set, "Teeths", {500, 1100});
   wardrobe_door = room_object(room[3].set, "Wardrobe", {850, 1000});
+  bed = room_object(room[3].set, "Bedroom2", {300, 1200});
+  unbuilt = room_object(room[0].set, "Garden", {500, 1300});
 }
 
 }  // namespace house_test

@@ -85,6 +85,8 @@ class HouseTest : public test::EngineTest {
   eng::GameObject* bath = nullptr;           // bathroom object "Bathroom"
   eng::GameObject* sink = nullptr;           // bathroom object "Teeths" (the teeth scene)
   eng::GameObject* wardrobe_door = nullptr;  // bedroom object "Wardrobe"
+  eng::GameObject* bed = nullptr;            // bedroom object "Bedroom2"; this house has no bedroom controls
+  eng::GameObject* unbuilt = nullptr;        // living room object for a scene "Garden" that is not built
   std::vector<RoomParts> room;
   std::vector<std::string> scenes_built;  // the scenes on top that were loaded, in order
 
