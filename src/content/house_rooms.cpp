@@ -226,6 +226,9 @@ void Bathroom(eng::Engine& e, Room& room, eng::GameObject* set, const ActionCanv
 struct BedroomParts {
   eng::GameObject* set = nullptr;
   eng::GameObject* bed_area = nullptr;
+  eng::GameObject* inner_view = nullptr;
+  eng::GameObject* blanket = nullptr;
+  eng::GameObject* room_controls = nullptr;
   eng::GameObject* night = nullptr;
 };
 
@@ -243,14 +246,26 @@ BedroomParts Bedroom(eng::Engine& e, Room& room, eng::GameObject* set, const Act
   TapObject(e, "WardrobeButton", set, "rooms/bedroom_wardrobe_door.svg", content::kOrderBehindPet + 10,
             "Wardrobe");
 
+  // The inner view: the bed close up over the whole room, its blanket over the pet while it sleeps.
+  parts.inner_view = e.CreateObject("BedView", set);
+  RoomPicture(e, "BedCloseUp", parts.inner_view, "rooms/bedroom_bed_closeup.svg",
+              content::kOrderBehindPet + 30);
+  parts.blanket =
+      &RoomPicture(e, "Blanket", parts.inner_view, "rooms/bedroom_blanket.svg", content::kOrderInFront + 20)
+           ->Object();
+  parts.inner_view->SetActive(false);
+
   eng::SpriteRenderer* night =
       RoomPicture(e, "NightMode", set, "rooms/night_overlay.svg", content::kOrderEffects);
   parts.night = &night->Object();
   parts.night->SetActive(false);
 
-  // Hint 0 until the wardrobe has been entered: its door.
+  // The controls of the whole room, out of the way in the inner view: the arrange button and hint 0 (until
+  // the wardrobe has been entered: its door).
+  parts.room_controls = Group(e, "BedroomRoomControls", actions.awake);
+  actions.awake->FindChild("ArrangeButton")->SetParent(parts.room_controls, false);
   room.Tutorials.push_back(
-      {{FingerHint(e, "WardrobeHint", actions.awake, OverFrame({950, 1310}), kFromBelow)}});
+      {{FingerHint(e, "WardrobeHint", parts.room_controls, OverFrame({950, 1310}), kFromBelow)}});
   return parts;
 }
 
@@ -346,7 +361,17 @@ void BedroomControls(eng::Engine& e, const Controllers& c, eng::GameObject* over
   skip.object->SetActive(false);
   bedroom->SkipBttn = skip.object;
 
-  bedroom->Rooms = {parts.set, parts.bed_area};
+  ButtonParts back =
+      PictureButton(e, "BedBackButton", actions, "ui/button_round.svg", {-430, 390}, [control] {
+        if (BedroomControl* b = control.get()) b->CloseInnerView();
+      });
+  Picture(e, "Icon", back.object, "ui/arrow_left.svg", {-4, 0}, 0.7f);
+  back.object->SetActive(false);
+  bedroom->BackBttn = back.object;
+
+  bedroom->Rooms = {parts.set, parts.inner_view};
+  bedroom->Blanket = parts.blanket;
+  bedroom->RoomControls = parts.room_controls;
   bedroom->WakeUpPanel = WakeUpPanel(e, *bedroom);
   bedroom->ListOfElements = WakeUpItems(e, overlay);
 

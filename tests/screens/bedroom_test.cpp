@@ -4,6 +4,7 @@
 #include "character/character_controll.h"
 #include "content/scene_fixture.h"
 #include "host/ads.h"
+#include "house/enum_control.h"
 #include "rooms/bedroom/bedroom_control.h"
 #include "state/value_manager.h"
 
@@ -107,6 +108,44 @@ TEST_F(BedroomTest, AWakeUpItemHoldsThePanelUntilThePetsClipHasEnded) {
   StepSeconds(3.5);
   EXPECT_FALSE(PrefsSave::EnabledAssets);
   EXPECT_FALSE(Shown("WakeUpDrop"));
+}
+
+TEST_F(BedroomTest, TheBedOpensTheInnerViewAndItsBackButtonClosesIt) {
+  EnterBedroom();
+  EXPECT_FALSE(Shown("BedView"));  // entering the room never opens it
+  Tap("BedArea");
+  StepSeconds(0.6);
+  EXPECT_TRUE(Shown("BedView"));
+  EXPECT_TRUE(Shown("BedBackButton"));
+  EXPECT_FALSE(Shown("ArrangeButton"));
+  EXPECT_EQ(EnumControl::CurrectState, EnumControl::What::OtherRoom);
+  EXPECT_EQ(RoomManager::instance->Main->CurrentState(0), "Normal_Bedroom");
+  EXPECT_FALSE(Shown("Blanket"));
+  SleepAt(30);
+  EXPECT_TRUE(Shown("Blanket"));  // tucked in
+  Tap("LightSwitch");
+
+  Tap("BedBackButton");
+  EXPECT_FALSE(Shown("BedView"));
+  EXPECT_FALSE(Shown("BedBackButton"));
+  EXPECT_TRUE(Shown("ArrangeButton"));
+  EXPECT_EQ(EnumControl::CurrectState, EnumControl::What::None);
+  EXPECT_FALSE(CharacterControll::IsInsideBedroom);
+  Tap("WardrobeButton");  // the room answers again
+  StepSeconds(0.7);
+  EXPECT_EQ(PrefsSave::LastRoom, 4);
+}
+
+TEST_F(BedroomTest, LeavingTheRoomClosesTheInnerView) {
+  EnterBedroom();
+  Tap("BedArea");
+  StepSeconds(0.6);
+  Tap("LivingRoomButton");
+  StepSeconds(0.5);
+  Tap("BedroomButton");
+  StepSeconds(1);
+  EXPECT_FALSE(Shown("BedView"));
+  EXPECT_EQ(EnumControl::CurrectState, EnumControl::What::None);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/statics.h"
 #include "game/instance.h"
 #include "host/ads.h"
+#include "house/enum_control.h"
 #include "house/house_state.h"
 #include "house/room_manager.h"
 #include "house/tutorial_manager.h"
@@ -55,18 +56,38 @@ void BedroomControl::OnDeactivate() {
   EDWakeUpPanel(0);
 }
 
+// Only the bed's tap opens the inner view; entering and leaving the room close it.
 void BedroomControl::GoToRoom(int) {
   SoundManager::PlayGlobal(0, 0, 1);
   StartRoutine(RoomRoutine(true));
 }
 
 void BedroomControl::GoToRoomDirect(int) {
+  ShowInnerView(false);
   StartRoutine(RoomRoutine(false));
+}
+
+void BedroomControl::CloseInnerView() {
+  SoundManager::PlayGlobal(0, 0, 1);
+  ShowInnerView(false);
+  EnumControl::CurrectState = EnumControl::What::None;
+  CharacterControll::IsInsideBedroom = false;
+  if (CharacterControll* pet = Pet(); pet && !ValueManager::IsSleeping) pet->CheckIddleState(false);
+}
+
+void BedroomControl::ShowInnerView(bool shown) {
+  if (Rooms.size() > 1) game::SetActive(Rooms[1], shown);
+  game::SetActive(BackBttn, shown);
+  game::SetActive(RoomControls, !shown);
 }
 
 eng::Routine BedroomControl::RoomRoutine(bool with_delay) {
   co_await eng::EndOfFrame{};
-  if (with_delay) co_await eng::Wait(kTapDelay);
+  if (with_delay) {
+    co_await eng::Wait(kTapDelay);
+    // Shown before the pet's idle is chosen: it reads which view is shown.
+    ShowInnerView(true);
+  }
   PunchControl::AllColliders = kBedroomColliders;
   CharacterControll::IsInsideBedroom = true;
   CharacterControll* pet = Pet();
@@ -84,6 +105,7 @@ void BedroomControl::SetImg(int i) {
   eng::Image* image = ImgToogle.get();
   const size_t look = i == 1 ? kLightOn : kLightOff;
   if (image && look < LightSp.size()) image->sprite = LightSp[look];
+  game::SetActive(Blanket, i != 1);
   if (i == 1)
     game::SetActive(WakeUpOptionBttn, false);
   else if (game::Meter(kBedroomMeter) < kWakeUpOptionBelow)

@@ -13,7 +13,10 @@ class BedroomControl : public eng::Component {
   static eng::Ref<BedroomControl> instance;
 
   // --- editor fields ----------------------------------------------------------------------------
-  std::vector<eng::ObjectRef> Rooms;  // the bedroom's two views; 1 is the inner view
+  std::vector<eng::ObjectRef> Rooms;  // the bedroom's two views; 1 is the inner view (the bed close up)
+  eng::ObjectRef BackBttn;            // leaves the inner view; shown with it
+  eng::ObjectRef Blanket;             // the inner view's blanket over the pet, shown while it sleeps
+  eng::ObjectRef RoomControls;        // controls of the whole room (arrange, hints), hidden in the inner view
   eng::Ref<eng::Image> ImgToogle;     // the light switch button's image
   std::vector<eng::Sprite> LightSp;   // 0 light on, 1 light off
   eng::ObjectRef SkipBttn;            // skip sleep (watch a video)
@@ -23,6 +26,7 @@ class BedroomControl : public eng::Component {
 
   void GoToRoom(int i);
   void GoToRoomDirect(int i);
+  void CloseInnerView();
   void SetImg(int i);
   void CheckBttnSkip();
   void EDWakeUpPanel(int i);
@@ -37,4 +41,5 @@ class BedroomControl : public eng::Component {
 
  private:
   eng::Routine RoomRoutine(bool with_delay);
+  void ShowInnerView(bool shown);
 };
