@@ -28,6 +28,7 @@ void BuildLoading(eng::Engine& e) {
       },
       {60, 0}, {290, 110}, 72);
 
+  start.object->SetActive(false);  // shown once the house has loaded
   loading->CircleLoading = mark;
   loading->ButtonClick = start.object;
 }

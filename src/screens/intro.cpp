@@ -20,6 +20,13 @@ void PlayOnPet(const char* state) {
   if (CharacterControll* pet = Pet()) pet->PlayAnim(state, 0, 0, 0);
 }
 
+// The pet takes its intro moves only once the house is set up for the intro (IntroManager, 0.1 s in).
+bool PetHasState(const char* state) {
+  CharacterControll* pet = Pet();
+  eng::Animator* anim = pet ? pet->Anim.get() : nullptr;
+  return anim && anim->Controller() && anim->Controller()->FindState(0, state) >= 0;
+}
+
 }  // namespace
 
 void IntroManager::OnFirstFrame() {
@@ -39,6 +46,12 @@ eng::Routine IntroManager::Begin() {
 void IntroClickBox::OnRelease(const eng::Touch& touch) {
   if (!touch.over || clicked) return;
   clicked = true;
+  StartRoutine(OpenBox());
+}
+
+// A tap that comes before the pet has its intro moves waits for them: it still ends the intro.
+eng::Routine IntroClickBox::OpenBox() {
+  while (!PetHasState("IntroEnd")) co_await eng::NextFrame{};
   PlayOnPet("IntroEnd");
   if (eng::Animator* box = BoxAnim.get()) box->Play("IntroEndBox", 0);
 }

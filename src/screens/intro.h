@@ -22,6 +22,9 @@ class IntroClickBox : public eng::Component {
   eng::Ref<eng::Animator> BoxAnim;  // the box's animation
   bool ReceivesTouches() const override { return true; }
   void OnRelease(const eng::Touch& touch) override;
+
+ private:
+  eng::Routine OpenBox();
 };
 
 // Called by the intro's own animation when the box has landed.

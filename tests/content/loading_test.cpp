@@ -85,6 +85,23 @@ TEST_F(LoadingTest, TheIntroEndsTheFirstRunWhenThePetHasJumpedOut) {
   EXPECT_EQ(host.Count("ShowBanner"), 0);
 }
 
+TEST_F(LoadingTest, ATapOnTheBoxAtOnceStillEndsTheIntro) {
+  // The pet takes its intro moves 0.1 s after the scene opens; a quicker finger must not lock the house.
+  for (int frame = 0; frame < 10; ++frame) {
+    SCOPED_TRACE(frame);
+    FreshStart();
+    StartGame();
+    StepSeconds(3.1);
+    Tap("StartButton");
+    while (!E().IsSceneLoaded("Intro")) Step();
+    Step(frame);
+    Tap("IntroBox");
+    StepSeconds(4);
+    EXPECT_FALSE(E().IsSceneLoaded("Intro"));
+    EXPECT_TRUE(Shown("HUD"));
+  }
+}
+
 TEST_F(LoadingTest, ABoxTappedTwiceEndsTheIntroOnce) {
   StartGame();
   StepSeconds(3.1);
