@@ -1,6 +1,7 @@
 #include "content/scenes.h"
 
 #include "content/bathroom/bathroom_scenes.h"
+#include "minigames/games.h"
 
 namespace content {
 
@@ -11,6 +12,7 @@ void RegisterScenes(eng::Engine& engine) {
   engine.RegisterScene("Birthday", BuildBirthday);
   engine.RegisterScene("MapLevel", BuildMapLevel);
   RegisterBathroomScenes(engine);  // "Bathroom", "Toilet", "Teeths"
+  minigames::RegisterMiniGameScenes(engine);
 }
 
 }  // namespace content

@@ -76,8 +76,10 @@ void PayVideo(const std::string& video) {
 
 }  // namespace
 
+// One facade for the whole run of the app: the host's answers find it while a mini-game has replaced
+// the house, and its per-run values (the mini-game played, its best score) wait for the house's return.
 void Ads::OnCreate() {
-  game::RegisterOrRemoveObject(instance, this);
+  if (game::RegisterOrRemoveObject(instance, this)) GetEngine().KeepAcrossLoads(&Object());
 }
 
 void Ads::OnFirstFrame() {

@@ -1,0 +1,123 @@
+#include "minigames/frame/frame_panels.h"
+
+#include "character/sound_manager.h"
+#include "content/sounds.h"
+#include "content/widgets.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "minigames/frame/mini_game_control.h"
+#include "state/prefs_save.h"
+
+namespace minigames {
+
+namespace {
+
+using content::kCream;
+using content::kInk;
+
+constexpr eng::Vec2 kScreen{eng::Renderer::kCanvasWidth, eng::Renderer::kCanvasHeight};
+constexpr float kTopBarY = 860;  // centre of the in-game bar, canvas units
+
+// A call on the frame that may be gone by the time the button is tapped.
+template <class Fn>
+std::function<void()> OnFrame(MiniGameControl& frame, Fn fn) {
+  eng::Ref<MiniGameControl> ref(&frame);
+  return [ref, fn] {
+    if (MiniGameControl* f = ref.get()) fn(*f);
+  };
+}
+
+void InGameBar(eng::Engine& e, eng::GameObject& root, MiniGameControl& frame) {
+  eng::GameObject* bar = content::Group(e, "InGameBar", &root, {0, kTopBarY});
+  content::PictureButton(e, "PauseButton", bar, "minigames/pause.svg", {440, 0},
+                         OnFrame(frame, [](MiniGameControl& f) { f.PauseMenyED(true); }), 0.9f);
+  frame.EnterGamePanel = bar;
+  bar->SetActive(false);
+}
+
+void PauseMenu(eng::Engine& e, eng::GameObject& root, MiniGameControl& frame) {
+  eng::GameObject* panel =
+      content::Dialog(e, "PauseMenu", &root, "ui/panel_small.svg", {0, 40}, "Paused", 237);
+  frame.ScoreTxt2 = content::Label(e, "PauseScore", panel, "SCORE: 0", {0, 60}, {640, 90},
+                                   {.font_size = 60, .color = kInk, .outline = 0});
+  content::PictureButton(e, "ExitButton", panel, "minigames/home.svg", {-150, -140},
+                         OnFrame(frame, [](MiniGameControl& f) { f.Close(); }));
+  content::PictureButton(e, "ResumeButton", panel, "minigames/resume.svg", {150, -140},
+                         OnFrame(frame, [](MiniGameControl& f) { f.PauseMenyED(false); }));
+  frame.PauseMeny = panel->Parent();
+  frame.PauseMeny->SetActive(false);
+}
+
+void GameOverPanel(eng::Engine& e, eng::GameObject& root, MiniGameControl& frame) {
+  eng::GameObject* panel =
+      content::Dialog(e, "GameOverPanel", &root, "ui/panel.svg", {0, 0}, "Game over", 520);
+  frame.ScoreTxt = content::Label(e, "GameOverScore", panel, ": 0", {0, 380}, {700, 100},
+                                  {.font_size = 72, .color = kInk, .outline = 0});
+  content::Label(e, "ContinueCaption", panel, "Continue?", {0, 250}, {700, 80},
+                 {.font_size = 54, .color = kInk, .outline = 0, .bold = false});
+  frame.Count10 = content::Label(e, "Countdown", panel, "10", {0, 80}, {300, 220},
+                                 {.font_size = 200, .color = eng::Color::Hex(0xF2B33D), .outline = 9});
+
+  // Pay with coins: always offered; the price beside a coin on the pill.
+  content::ButtonParts pay = content::LabelButton(
+      e, "PayContinueButton", panel, "ui/button_pill_green.svg", {-170, -200}, "",
+      OnFrame(frame, [](MiniGameControl& f) { f.PayToContinue(true); }), {30, 0}, {200, 90}, 60);
+  pay.object->SetLocalScale(0.85f);
+  content::Picture(e, "PayCoin", pay.object, "ui/coin.svg", {-120, 0}, 0.8f);
+  frame.CoinHowMuch = pay.label;
+  frame.PayButton = pay.object;
+  frame.RefusalTxt = content::Label(e, "RefusalText", panel, "", {0, -330}, {760, 70},
+                                    {.font_size = 46, .color = eng::Color::Hex(0xD65A4A), .outline = 0});
+  frame.RefusalTxt->Object().SetActive(false);
+
+  // Watch a video: live when one is ready, a grey face that says so when none is.
+  eng::GameObject* no_video = content::Group(e, "NoVideo", panel, {200, -200});
+  eng::GameObject* not_ready =
+      content::PictureButton(e, "VideoNotReadyButton", no_video, "minigames/video_off.svg", {},
+                             OnFrame(frame, [](MiniGameControl& f) { f.NoVideo(); }))
+          .object;
+  frame.NoVideoButton = not_ready;
+  eng::GameObject* video = content::Group(e, "Video", panel, {200, -200});
+  content::PictureButton(e, "VideoContinueButton", video, "ui/video.svg", {},
+                         OnFrame(frame, [](MiniGameControl& f) { f.PayToContinue(false); }), 1.1f);
+  frame.Buttons = {no_video, video};
+  frame.GameOverPanel = panel->Parent();
+  frame.GameOverPanel->SetActive(false);
+}
+
+void LoadingPanel(eng::Engine& e, eng::GameObject& root, MiniGameControl& frame) {
+  eng::Image* back = content::Rectangle(e, "LoadingPanel", &root, {}, kScreen, eng::Color::Hex(0x2A2140));
+  back->raycast_target = true;
+  frame.CircleLoading =
+      &content::Picture(e, "LoadingSpinner", &back->Object(), "minigames/spinner.svg", {0, 40})->Object();
+  content::Label(e, "LoadingText", &back->Object(), "Loading...", {0, -120}, {600, 90}, {.font_size = 56});
+  frame.LoadingPanel = &back->Object();
+  frame.LoadingPanel->SetActive(false);
+}
+
+// The frame's own hint on the start screen: a finger over the play button's place.
+void StartHint(eng::Engine& e, eng::GameObject& root, MiniGameControl& frame) {
+  eng::Image* hint = content::Picture(e, "StartHint", &root, "ui/finger_hint.svg", {120, -560}, 0.9f);
+  frame.Tutorial = &hint->Object();
+  frame.Tutorial->SetActive(false);
+}
+
+}  // namespace
+
+eng::Template MiniGamePanels() {
+  return {"MiniGamePanels", [](eng::GameObject& root) {
+            eng::Engine& e = root.GetEngine();
+            root.Add<eng::Canvas>()->sorting_order = kPanelsOrder;
+            auto* frame = root.Add<MiniGameControl>();
+            // The scene's wallet and click player: the house's stay in the house.
+            e.CreateObject("Wallet", &root)->Add<PrefsSave>();
+            content::HouseSounds(e, false)->Object().SetParent(&root, false);
+            StartHint(e, root, *frame);
+            InGameBar(e, root, *frame);
+            PauseMenu(e, root, *frame);
+            GameOverPanel(e, root, *frame);
+            LoadingPanel(e, root, *frame);
+          }};
+}
+
+}  // namespace minigames
