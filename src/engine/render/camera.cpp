@@ -27,11 +27,20 @@ CameraView Camera::View() const {
   v.orthographic = orthographic;
   v.focal = FocalY();
   v.pixels_per_unit = 0.5f * v.height / ortho_half_height;
+  v.near_clip = near_clip;
   return v;
 }
 
 Vec3 CameraView::Project(Vec3 world) const {
-  Vec3 local = inverse_rotation.Rotate(world - position);
+  return ViewToScreen(ToView(world));
+}
+
+float CameraView::PixelsPerUnitAt(float z) const {
+  if (orthographic) return pixels_per_unit;
+  return focal / (z > 1e-6f ? z : 1e-6f);
+}
+
+Vec3 CameraView::ViewToScreen(Vec3 local) const {
   if (orthographic)
     return {width * 0.5f + local.x * pixels_per_unit, height * 0.5f - local.y * pixels_per_unit, local.z};
   float z = local.z > 1e-6f ? local.z : 1e-6f;

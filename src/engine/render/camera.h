@@ -18,7 +18,13 @@ struct CameraView {
   float focal = 1;              // pixels per unit of (y / distance), perspective
   float pixels_per_unit = 1;    // orthographic
   bool orthographic = false;
+  float near_clip = 0.05f;  // view z below this is behind the lens
   Vec3 Project(Vec3 world) const;
+  // The camera's own space: origin at the lens, looking along +z, y up.
+  Vec3 ToView(Vec3 world) const { return inverse_rotation.Rotate(world - position); }
+  Vec3 ViewToScreen(Vec3 view) const;
+  // Screen pixels per world unit at view depth z (a length across the line of sight).
+  float PixelsPerUnitAt(float z) const;
 };
 
 class Camera : public Component {

@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/draw_scratch.h"
 #include "engine/render/sprite.h"
 
 namespace eng {
@@ -34,8 +35,12 @@ struct TextArea {
 
 class DrawContext {
  public:
-  explicit DrawContext(DrawList& list, std::vector<HitArea>& hits, std::vector<TextArea>& texts)
-      : list_(list), hits_(hits), texts_(texts) {}
+  // `scratch`: buffers kept across frames by the caller; null: the context's own.
+  explicit DrawContext(DrawList& list, std::vector<HitArea>& hits, std::vector<TextArea>& texts,
+                       DrawScratch* scratch = nullptr)
+      : list_(list), hits_(hits), texts_(texts), scratch_(scratch ? scratch : &own_scratch_) {}
+  DrawContext(const DrawContext&) = delete;
+  DrawContext& operator=(const DrawContext&) = delete;
 
   // The pass: a world camera, or a canvas (camera nullptr) mapping canvas units to pixels.
   void BeginWorld(const Camera* camera);
@@ -46,6 +51,11 @@ class DrawContext {
   }
   bool InCanvas() const { return camera_ == nullptr; }
   const Camera* CurrentCamera() const { return camera_; }
+  // The world pass's frozen projection (null in a canvas pass).
+  const CameraView* WorldView() const { return camera_ ? &view_ : nullptr; }
+  // Screen pixels per unit of length across the line of sight at view depth z.
+  float PixelsPerUnitAt(float z) const { return camera_ ? view_.PixelsPerUnitAt(z) : canvas_scale_; }
+  DrawScratch& Scratch() { return *scratch_; }
 
   // Screen pixels (y down) of a point in the pass's space; z: distance in front of the camera.
   Vec3 Project(Vec3 p) const;
@@ -87,6 +97,8 @@ class DrawContext {
   float canvas_scale_ = 1;
   Vec2 canvas_center_;
   Rect clip_{0, 0, -1, -1};
+  DrawScratch own_scratch_;
+  DrawScratch* scratch_;
 };
 
 // A component that draws. World drawables are sorted per camera by sorting order, then far to near;

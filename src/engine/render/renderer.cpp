@@ -265,8 +265,8 @@ void Renderer::Build() {
   main_camera_ = cameras_.empty() ? ObjectRef() : ObjectRef(&cameras_.front()->Object());
   list_.clear = cameras_.empty() ? Color{0, 0, 0, 1} : cameras_.front()->background;
 
-  DrawContext ctx(list_, hits_, texts_);
-  std::vector<Entry> seen;
+  DrawContext ctx(list_, hits_, texts_, &scratch_);
+  std::vector<Entry>& seen = seen_;
   for (Camera* camera : cameras_) {
     if (camera != cameras_.front() && camera->clear) {
       // A later camera that clears hides what was drawn before it.

@@ -75,6 +75,8 @@ class Renderer {
   ObjectRef main_camera_;
   std::vector<Entry> world_;
   std::vector<CanvasPass> canvases_;
+  std::vector<Entry> seen_;  // the world drawables one camera sees, sorted
+  DrawScratch scratch_;
 };
 
 }  // namespace eng

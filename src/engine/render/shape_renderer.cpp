@@ -5,32 +5,43 @@
 
 namespace eng {
 
+void AppendRectOutline(Vec2 half, std::vector<Vec2>& out) {
+  out.insert(out.end(), {{half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}, {-half.x, -half.y}});
+}
+
+void AppendEllipseOutline(Vec2 half, int steps, std::vector<Vec2>& out) {
+  for (int i = 0; i < steps; ++i) {
+    float a = 2 * kPi * i / steps;
+    out.push_back({half.x * std::cos(a), half.y * std::sin(a)});
+  }
+}
+
+void AppendRoundedRectOutline(Vec2 half, float radius, int corner_steps, std::vector<Vec2>& out) {
+  float r = std::clamp(radius, 0.0f, std::min(half.x, half.y));
+  const Vec2 centers[4] = {{half.x - r, half.y - r},
+                           {-half.x + r, half.y - r},
+                           {-half.x + r, -half.y + r},
+                           {half.x - r, -half.y + r}};
+  for (int k = 0; k < 4; ++k)
+    for (int i = 0; i <= corner_steps; ++i) {
+      float a = kPi / 2 * (k + static_cast<float>(i) / corner_steps);
+      out.push_back(centers[k] + Vec2{r * std::cos(a), r * std::sin(a)});
+    }
+}
+
 std::vector<Vec2> ShapeRenderer::Outline(float grow) const {
   std::vector<Vec2> out;
-  float hw = size.x / 2 + grow, hh = size.y / 2 + grow;
+  Vec2 half{size.x / 2 + grow, size.y / 2 + grow};
   switch (shape) {
     case Shape::Rect:
-      out = {{-hw, hh}, {hw, hh}, {hw, -hh}, {-hw, -hh}};
+      AppendRectOutline(half, out);
       break;
-    case Shape::Ellipse: {
-      constexpr int kSteps = 40;
-      for (int i = 0; i < kSteps; ++i) {
-        float a = 2 * kPi * i / kSteps;
-        out.push_back({hw * std::cos(a), hh * std::sin(a)});
-      }
+    case Shape::Ellipse:
+      AppendEllipseOutline(half, 40, out);
       break;
-    }
-    case Shape::RoundedRect: {
-      float r = std::clamp(corner_radius + grow, 0.0f, std::min(hw, hh));
-      const Vec2 centers[4] = {{hw - r, hh - r}, {-hw + r, hh - r}, {-hw + r, -hh + r}, {hw - r, -hh + r}};
-      constexpr int kSteps = 8;
-      for (int k = 0; k < 4; ++k)
-        for (int i = 0; i <= kSteps; ++i) {
-          float a = kPi / 2 * (k + static_cast<float>(i) / kSteps);
-          out.push_back(centers[k] + Vec2{r * std::cos(a), r * std::sin(a)});
-        }
+    case Shape::RoundedRect:
+      AppendRoundedRectOutline(half, corner_radius + grow, 8, out);
       break;
-    }
     case Shape::Polygon: {
       Vec2 c;
       for (Vec2 p : points) c += p;

@@ -9,6 +9,12 @@ namespace eng {
 
 enum class Shape { Rect, RoundedRect, Ellipse, Polygon };
 
+// Outlines counter-clockwise (x right, y up) around the origin, appended to `out`; half: half
+// width and half height. The solids build their prisms on them too.
+void AppendRectOutline(Vec2 half, std::vector<Vec2>& out);
+void AppendEllipseOutline(Vec2 half, int steps, std::vector<Vec2>& out);
+void AppendRoundedRectOutline(Vec2 half, float radius, int corner_steps, std::vector<Vec2>& out);
+
 class ShapeRenderer : public Drawable {
  public:
   Shape shape = Shape::Rect;
