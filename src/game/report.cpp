@@ -19,6 +19,7 @@
 #include "screens/ui_manager.h"
 #include "state/level_manager.h"
 #include "state/prefs_save.h"
+#include "state/save_warning.h"
 #include "state/value_manager.h"
 
 namespace game {
@@ -167,6 +168,18 @@ const char* KindName(eng::HitArea::Kind k) {
   return "graphic";
 }
 
+const char* Saving(eng::Saving saving) {
+  switch (saving) {
+    case eng::Saving::kOk:
+      return "ok";
+    case eng::Saving::kFailing:
+      return "failing";
+    case eng::Saving::kReadOnly:
+      break;
+  }
+  return "read-only";
+}
+
 // The first text below an object (its label), if any.
 std::string LabelOf(eng::GameObject* o) {
   if (auto* t = o->GetInChildren<eng::Text>()) return t->text;
@@ -198,6 +211,7 @@ std::string DumpJson(eng::Engine& e, const HostCalls& host_calls) {
   Json calls = Json::array();
   for (const auto& [method, arg] : host_calls) calls.push_back(Json::array({method, arg}));
   d["host_calls"] = calls;
+  d["saving"] = Saving(SaveWarning::Health(e).saving);
   return Line(d);
 }
 

@@ -3,7 +3,9 @@
 // carries what a kill must not lose: "stock" (the food counts by catalog index), "owned" (per room, per
 // class name: the owned item indices and the selected one), "flags" (the stored flags such as
 // "NotFirstLaunch", "IsTutorial", "IsDirtyTeeths", as the game reads them now), "clock" (the wall clock,
-// Unix seconds) and "stamp" (the wall clock of the stamp the next time check charges from, or null).
+// Unix seconds), "stamp" (the wall clock of the stamp the next time check charges from, or null) and
+// "saving" ("ok", "failing" while writes fail and wait to be retried, "read-only" for a run that writes
+// nothing).
 #pragma once
 
 #include <string>

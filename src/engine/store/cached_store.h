@@ -29,6 +29,7 @@ class CachedStore {
   void Erase(const std::string& key);
   void EraseAll();
   void Flush();
+  const StoreHealth& Health() const { return file_.Health(); }
 
  private:
   StoreFile file_;

@@ -27,6 +27,8 @@ class PrefStore {
   void DeleteAll();
   // Writes every change since the last Save in one transaction.
   void Save();
+  // Whether changes reach the file; see store_health.h.
+  const StoreHealth& Health() const { return store_.Health(); }
 
  private:
   PrefStore(const std::string& file_path, Log& log);

@@ -34,6 +34,8 @@ class SaveStore {
 
   bool KeyExists(const std::string& key) const;
   void DeleteKey(const std::string& key);
+  // Whether changes reach the file; see store_health.h.
+  const StoreHealth& Health() const { return store_.Health(); }
 
  private:
   SaveStore(const std::string& file_path, Log& log);

@@ -1,13 +1,24 @@
 #include "engine/store/store_file.h"
 
 #include <bit>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 
 #include "engine/store/move_aside.h"
 
 namespace eng {
+
+// A failed SQLite call: its extended result code and the system's errno at that moment.
+struct StoreFailure {
+  int rc = SQLITE_OK;
+  int sys_errno = 0;
+};
+
 namespace {
 
 constexpr const char* kTable =
@@ -41,20 +52,95 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
 
 // The file comes from the player's disk: it may be anything, so it gets no power beyond plain tables.
 void Harden(sqlite3* db) {
+  sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
 }
 
+StoreFailure FailureOf(sqlite3* db, int rc) {
+  return {db ? sqlite3_extended_errcode(db) : rc, db ? sqlite3_system_errno(db) : 0};
+}
+
+std::string Describe(const StoreFailure& failure) {
+  std::string text = sqlite3_errstr(failure.rc);
+  if (failure.sys_errno != 0) text += std::string(", ") + std::strerror(failure.sys_errno);
+  return text;
+}
+
+// Only SQLite finding the bytes damaged blames the file; every other failure is the machine's (disk,
+// folder, permission, a companion file, another program, memory) and leaves the file as it is.
+bool DamagedFile(const StoreFailure& failure) {
+  int primary = failure.rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+SaveTrouble TroubleOf(const StoreFailure& failure) {
+  int primary = failure.rc & 0xff;
+  int error = failure.sys_errno;
+  if (primary == SQLITE_FULL || error == ENOSPC || error == EDQUOT) return SaveTrouble::kDiskFull;
+  if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN ||
+      primary == SQLITE_AUTH || error == EROFS || error == EACCES || error == EPERM)
+    return SaveTrouble::kNoAccess;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return SaveTrouble::kInUse;
+  return SaveTrouble::kDiskError;
+}
+
+SaveTrouble TroubleOf(const std::error_code& error) {
+  return TroubleOf(StoreFailure{SQLITE_IOERR, error.value()});
+}
+
+// The header's write version above 2: SQLite reads the file and refuses every write to it. Read from
+// the bytes, as a read-only folder gives the same refusal.
+bool HeaderForbidsWrites(const std::string& path) {
+  constexpr size_t kWriteVersionOffset = 18;
+  std::ifstream in(path, std::ios::binary);
+  char header[kWriteVersionOffset + 1] = {};
+  in.read(header, sizeof header);
+  return in && static_cast<unsigned char>(header[kWriteVersionOffset]) > 2;
+}
+
+bool HasJournal(const std::string& path) {
+  std::error_code error;
+  auto size = std::filesystem::file_size(path + "-wal", error);
+  return !error && size > 0;
+}
+
+// A read-only connection that takes no lock and reads no journal ("immutable"): only for a file whose
+// journal is empty, that nothing else writes meanwhile.
+SqliteDb OpenFrozen(const std::string& path) {
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    bool plain = std::isalnum(c) || std::strchr("/-_.~", c);
+    if (plain) {
+      uri += static_cast<char>(c);
+    } else {
+      constexpr const char* kHex = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  uri += "?immutable=1";
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  SqliteDb db(raw);
+  if (rc != SQLITE_OK) return nullptr;
+  Harden(raw);
+  return db;
+}
+
 struct FileCheck {
-  enum Verdict { kUsable, kBroken, kUnavailable } verdict;
+  enum Verdict { kUsable, kBroken, kUnreadable } verdict;
   std::string reason;
+  StoreFailure failure;  // kUnreadable: what the machine refused
+  SqliteDb reader;       // kUsable: the read-only connection it passed through
 };
 
-// Only a file that is held by someone else, or a lack of memory, is not the file's fault.
-FileCheck FromError(int rc) {
-  bool unavailable = rc == SQLITE_BUSY || rc == SQLITE_LOCKED || rc == SQLITE_NOMEM;
-  return {unavailable ? FileCheck::kUnavailable : FileCheck::kBroken, sqlite3_errstr(rc)};
+FileCheck FromFailure(sqlite3* db, int rc) {
+  StoreFailure failure = FailureOf(db, rc);
+  return {DamagedFile(failure) ? FileCheck::kBroken : FileCheck::kUnreadable, Describe(failure), failure,
+          nullptr};
 }
 
 // Looks at an existing file through a read-only connection, so that the file is not changed before it
@@ -63,20 +149,20 @@ FileCheck CheckFile(const std::string& path) {
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
   SqliteDb db(raw);
-  if (rc != SQLITE_OK) return FromError(rc);
+  if (rc != SQLITE_OK) return FromFailure(raw, rc);
   Harden(raw);
   std::string check_result;
   rc = Run(raw, "PRAGMA quick_check(1)", [&](sqlite3_stmt* row) { check_result = ColumnText(row, 0); });
-  if (rc != SQLITE_OK) return FromError(rc);
-  if (check_result != "ok") return {FileCheck::kBroken, "failed its check: " + check_result};
+  if (rc != SQLITE_OK) return FromFailure(raw, rc);
+  if (check_result != "ok") return {FileCheck::kBroken, "failed its check: " + check_result, {}, nullptr};
   // Only our table, or nothing yet (a file created just before a crash).
   bool foreign = false;
   rc = Run(raw, "SELECT sql FROM sqlite_schema", [&](sqlite3_stmt* row) {
     foreign |= ColumnText(row, 0) != std::string("CREATE TABLE ") + kTable;
   });
-  if (rc != SQLITE_OK) return FromError(rc);
-  if (foreign) return {FileCheck::kBroken, "holds tables of another layout"};
-  return {FileCheck::kUsable, ""};
+  if (rc != SQLITE_OK) return FromFailure(raw, rc);
+  if (foreign) return {FileCheck::kBroken, "holds tables of another layout", {}, nullptr};
+  return {FileCheck::kUsable, "", {}, std::move(db)};
 }
 
 std::optional<StoredValue> DecodeValue(sqlite3_stmt* row) {
@@ -112,15 +198,16 @@ int BindValue(sqlite3_stmt* statement, const StoredValue& value) {
   return sqlite3_bind_int64(statement, kValueParam, std::get<int32_t>(value));
 }
 
-// Some files read well and still refuse every write (a header that forbids them): one is tried, and undone.
-// Only that refusal counts: a write lock held by another copy of the game is waited out by the writes.
-bool RefusesWrites(sqlite3* db) {
+// Some files read well and still refuse every write (a header that forbids them, a read-only folder): one
+// is tried, and undone. Only that refusal counts: a write lock held by another program is waited out by
+// the writes.
+int TrialWrite(sqlite3* db) {
   int rc = Run(db, "BEGIN IMMEDIATE");
   if (rc == SQLITE_OK) {
     rc = Run(db, "INSERT OR REPLACE INTO entries(key, kind, value) VALUES('', 0, 0)");
     Run(db, "ROLLBACK");
   }
-  return rc == SQLITE_READONLY;
+  return (rc & 0xff) == SQLITE_READONLY ? rc : SQLITE_OK;
 }
 
 int BindKey(sqlite3_stmt* statement, const std::string& key) {
@@ -135,8 +222,9 @@ StoreFile::StoreFile(const std::string& path, Log& log, std::string name)
   if (!path.empty()) path_ = std::filesystem::absolute(path, error).string();
   db_ = OpenOrRecover();
   if (db_ && !PrepareStatements()) {
-    LogMemoryOnly(std::string("could not be used (") + sqlite3_errmsg(db_.get()) + ")");
+    StoreFailure failure = FailureOf(db_.get(), SQLITE_ERROR);
     db_.reset();
+    ReadOnly(TroubleOf(failure), "could not be used (" + Describe(failure) + ")");
   }
   if (db_ && !carried_.empty() && Write(false, StoredChanges(carried_.begin(), carried_.end())))
     carried_.clear();
@@ -144,20 +232,27 @@ StoreFile::StoreFile(const std::string& path, Log& log, std::string name)
 
 SqliteDb StoreFile::OpenOrRecover() {
   if (path_.empty()) {
-    LogMemoryOnly("has no usable path");
+    ReadOnly(SaveTrouble::kNoAccess, "has no usable path");
     return nullptr;
   }
   std::error_code error;
   auto status = std::filesystem::status(path_, error);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    LogMemoryOnly("is not a regular file");
+    ReadOnly(SaveTrouble::kNoAccess, "is not a regular file");
     return nullptr;
   }
   bool kept = std::filesystem::exists(status);
+  SqliteDb reader;  // of the kept file, read-only
   if (kept) {
     FileCheck check = CheckFile(path_);
-    if (check.verdict == FileCheck::kUnavailable) {
-      LogMemoryOnly("could not be read (" + check.reason + ")");
+    reader = std::move(check.reader);
+    if (check.verdict == FileCheck::kUnreadable) {
+      // Without a journal the main file holds every value, and SQLite can read it without the
+      // companion files the machine refused.
+      SqliteDb frozen = HasJournal(path_) ? nullptr : OpenFrozen(path_);
+      carried_ = ReadValues(frozen.get(), &health_.read_at_start);
+      ReadOnly(TroubleOf(check.failure), "could not be opened (" + check.reason + "); the file is kept" +
+                                             (health_.read_at_start ? " and was read" : ", unread"));
       return nullptr;
     }
     if (check.verdict == FileCheck::kBroken) {
@@ -167,21 +262,27 @@ SqliteDb StoreFile::OpenOrRecover() {
   }
   std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), error);
   if (error) {
-    LogMemoryOnly("could not be created (" + error.message() + ")");
+    ReadOnly(TroubleOf(error), "could not be created (" + error.message() + ")");
     return nullptr;
   }
-  int rc = SQLITE_OK;
-  SqliteDb db = OpenForWriting(rc);
-  // A file that reads well but takes no writes (its header may forbid them) would lose every change of
-  // every run: its values are read, it is set aside, and they go into a fresh file.
-  if (!db && kept && FromError(rc).verdict == FileCheck::kBroken) {
-    carried_ = ReadOnlyValues();
-    if (!SetAside(std::string("took no writes (") + sqlite3_errstr(rc) + ")",
-                  "its values kept in a fresh file"))
-      return nullptr;
-    db = OpenForWriting(rc);
+  StoreFailure failure;
+  SqliteDb db = OpenForWriting(failure);
+  if (db || !kept) {
+    if (!db) ReadOnly(TroubleOf(failure), "could not be opened (" + Describe(failure) + ")");
+    return db;
   }
-  if (!db) LogMemoryOnly("could not be opened (" + std::string(sqlite3_errstr(rc)) + ")");
+  // A file whose header forbids writes would lose every change of every run: its values are read, it is
+  // set aside, and they go into a fresh file. Any other refusal is the machine's: the file stays.
+  carried_ = ReadValues(reader.get(), &health_.read_at_start);
+  reader.reset();
+  if (!HeaderForbidsWrites(path_)) {
+    ReadOnly(TroubleOf(failure), "takes no writes (" + Describe(failure) + "); the file is kept as it is");
+    return nullptr;
+  }
+  if (!SetAside("took no writes (" + Describe(failure) + ")", "its values kept in a fresh file"))
+    return nullptr;
+  db = OpenForWriting(failure);
+  if (!db) ReadOnly(TroubleOf(failure), "could not be opened (" + Describe(failure) + ")");
   return db;
 }
 
@@ -189,16 +290,16 @@ bool StoreFile::SetAside(const std::string& why, const char* then) {
   std::error_code error;
   std::filesystem::path aside = MoveAside(path_, error);
   if (error) {
-    LogMemoryOnly(why + " and could not be moved aside (" + error.message() + ")");
+    ReadOnly(TroubleOf(error), why + " and could not be moved aside (" + error.message() + ")");
     return false;
   }
   Report(" " + why + "; moved to " + aside.string() + ", " + then);
   return true;
 }
 
-SqliteDb StoreFile::OpenForWriting(int& rc) {
+SqliteDb StoreFile::OpenForWriting(StoreFailure& failure) {
   sqlite3* raw = nullptr;
-  rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   SqliteDb db(raw);
   if (rc == SQLITE_OK) {
     Harden(raw);
@@ -208,8 +309,10 @@ SqliteDb StoreFile::OpenForWriting(int& rc) {
   }
   if (rc == SQLITE_OK) rc = Run(raw, "PRAGMA synchronous=NORMAL");
   if (rc == SQLITE_OK) rc = Run(raw, std::string("CREATE TABLE IF NOT EXISTS ") + kTable);
-  if (rc == SQLITE_OK && RefusesWrites(raw)) rc = SQLITE_READONLY;
-  return rc == SQLITE_OK ? std::move(db) : nullptr;
+  if (rc == SQLITE_OK) rc = TrialWrite(raw);
+  if (rc == SQLITE_OK) return db;
+  failure = FailureOf(raw, rc);
+  return nullptr;
 }
 
 bool StoreFile::PrepareStatements() {
@@ -228,29 +331,34 @@ void StoreFile::Report(const std::string& what) {
   log_.Line(name_ + " " + path_ + what);
 }
 
-void StoreFile::LogMemoryOnly(const std::string& why) {
+void StoreFile::ReadOnly(SaveTrouble trouble, const std::string& why) {
+  health_.saving = Saving::kReadOnly;
+  health_.trouble = trouble;
   Report(" " + why + "; keeping values in memory for this run");
 }
 
 StoredValues StoreFile::ReadAll() {
-  StoredValues values = db_ ? ReadValues(db_.get()) : StoredValues{};
+  StoredValues values;
+  if (db_) {
+    values = ReadValues(db_.get(), &health_.read_at_start);
+    // The game would take the missing values for a new game's and write those over the real ones.
+    if (!health_.read_at_start) {
+      db_.reset();
+      ReadOnly(SaveTrouble::kDiskError, "could not be read whole; the file is kept");
+    }
+  }
   // Values of a file that took no writes which could not go into a fresh one: served for this run.
   values.merge(carried_);
   carried_.clear();
   return values;
 }
 
-StoredValues StoreFile::ReadOnlyValues() {
-  sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-  SqliteDb db(raw);
-  if (rc != SQLITE_OK) return {};
-  Harden(raw);
-  return ReadValues(raw);
-}
-
-StoredValues StoreFile::ReadValues(sqlite3* db) {
+StoredValues StoreFile::ReadValues(sqlite3* db, bool* complete) {
   StoredValues values;
+  if (!db) {
+    if (complete) *complete = false;
+    return values;
+  }
   int skipped = 0;
   int rc = Run(db, "SELECT key, kind, value FROM entries", [&](sqlite3_stmt* row) {
     std::optional<StoredValue> value = DecodeValue(row);
@@ -260,7 +368,10 @@ StoredValues StoreFile::ReadValues(sqlite3* db) {
       ++skipped;
     }
   });
-  if (rc != SQLITE_OK) Report(std::string(": could not read every value (") + sqlite3_errstr(rc) + ")");
+  if (rc != SQLITE_OK) {
+    Report(std::string(": could not read every value (") + sqlite3_errstr(rc) + ")");
+    if (complete) *complete = false;
+  }
   if (skipped > 0) Report(": skipped " + std::to_string(skipped) + " values of unknown kind");
   return values;
 }
@@ -278,15 +389,18 @@ bool StoreFile::Write(bool erase_all, const StoredChanges& changes) {
   }
   if (rc == SQLITE_OK) rc = Step(commit_.get());
   if (rc != SQLITE_OK) {
+    StoreFailure failure = FailureOf(db_.get(), rc);
     if (!sqlite3_get_autocommit(db_.get())) Step(rollback_.get());
-    if (!write_failing_) {
-      Report(std::string(": could not write (") + sqlite3_errstr(rc) + "); changes kept in memory");
+    if (health_.saving != Saving::kFailing) {
+      Report(": could not write (" + Describe(failure) + "); changes kept in memory");
     }
-    write_failing_ = true;
+    health_.saving = Saving::kFailing;
+    health_.trouble = TroubleOf(failure);
     return false;
   }
-  if (write_failing_) Report(": writing again");
-  write_failing_ = false;
+  if (health_.saving == Saving::kFailing) Report(": writing again");
+  health_.saving = Saving::kOk;
+  health_.trouble = SaveTrouble::kNone;
   return true;
 }
 

@@ -1,15 +1,20 @@
 // One store's SQLite file: checked and opened (or set aside and created anew) once, read whole once,
-// then written in transactions. Without a usable file it says why in the log and writes nothing, so
-// the store still serves the run from memory.
+// then written in transactions. Only a damaged file is set aside. Where the machine refuses (a read-only
+// folder, a full disk, a companion file that cannot be opened) the file stays untouched: the store says
+// why in the log and in its health, serves the run from memory with what it could read, and writes
+// nothing for the run.
 #pragma once
 
 #include <string>
 
 #include "engine/services.h"
 #include "engine/store/sqlite_handles.h"
+#include "engine/store/store_health.h"
 #include "engine/store/stored_value.h"
 
 namespace eng {
+
+struct StoreFailure;  // what SQLite and the system said of a failed call
 
 class StoreFile {
  public:
@@ -19,6 +24,7 @@ class StoreFile {
   StoreFile& operator=(const StoreFile&) = delete;
 
   bool IsOpen() const { return db_ != nullptr; }
+  const StoreHealth& Health() const { return health_; }
   // Every readable row; rows of unknown kind are skipped (and logged).
   StoredValues ReadAll();
   // One transaction: every row erased first when `erase_all`, then `changes`. False when it failed
@@ -27,23 +33,25 @@ class StoreFile {
 
  private:
   SqliteDb OpenOrRecover();
-  // Null when SQLite refused, with its code in `rc`.
-  SqliteDb OpenForWriting(int& rc);
+  // Null when SQLite refused, with what it said in `failure`.
+  SqliteDb OpenForWriting(StoreFailure& failure);
   // Moves the file and its companions aside (logged with `why` and what `then` happens); false when they
   // could not be moved.
   bool SetAside(const std::string& why, const char* then);
-  StoredValues ReadValues(sqlite3* db);  // every readable row; rows of unknown kind are skipped (logged)
-  StoredValues ReadOnlyValues();         // those of the file at the path, through a read-only connection
+  // Every readable row; rows of unknown kind are skipped (logged). `complete` turns false when the
+  // read failed part way (or `db` is null).
+  StoredValues ReadValues(sqlite3* db, bool* complete = nullptr);
   bool PrepareStatements();
   // Log lines start with the store's name and path; `what` follows them directly.
   void Report(const std::string& what);
-  void LogMemoryOnly(const std::string& why);
+  // No writes for this run, logged with `why`.
+  void ReadOnly(SaveTrouble trouble, const std::string& why);
 
   Log& log_;
   std::string name_;
-  std::string path_;            // absolute, so SQLite never reads it as a "file:" URI
-  bool write_failing_ = false;  // the last Write failed
-  SqliteDb db_;                 // null: memory only for this run
+  std::string path_;  // absolute, so SQLite never reads it as a "file:" URI
+  StoreHealth health_;
+  SqliteDb db_;  // null: memory only for this run
   SqliteStatement begin_, commit_, rollback_, upsert_, erase_, erase_all_;
   StoredValues carried_;  // read from a file that took no writes, for the fresh one that replaces it
 };

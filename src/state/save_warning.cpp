@@ -1,0 +1,74 @@
+#include "state/save_warning.h"
+
+#include "engine/store/pref_store.h"
+#include "engine/store/save_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
+
+namespace {
+
+constexpr float kScreenH = 1920;
+constexpr eng::Vec2 kStripSize{1000, 190};
+
+}  // namespace
+
+SaveWarning* SaveWarning::Create(eng::Engine& engine) {
+  eng::GameObject* root = engine.CreateObject("SaveWarningCanvas");
+  engine.KeepAcrossLoads(root);
+  root->Add<eng::Canvas>()->sorting_order = kSortingOrder;
+  SaveWarning* warning = root->Add<SaveWarning>();
+
+  eng::GameObject* strip = engine.CreateObject("SaveWarningStrip", root);
+  strip->Add<eng::UIRect>()->size = kStripSize;
+  strip->SetLocalPosition({0, kScreenH / 2 - 260, 0});
+  strip->Add<eng::Image>()->color = eng::Color::Hex(0x5a2a2a, 0.94f);
+  eng::GameObject* label = engine.CreateObject("SaveWarning", strip);
+  label->Add<eng::UIRect>()->size = {kStripSize.x - 60, kStripSize.y - 20};
+  eng::Text* text = label->Add<eng::Text>();
+  text->font_size = 44;
+  text->color = eng::Color::Hex(0xfff6e8);
+  strip->SetActive(false);
+  warning->strip_ = strip;
+  warning->text_ = text;
+  return warning;
+}
+
+eng::StoreHealth SaveWarning::Health(eng::Engine& engine) {
+  return eng::Worse(engine.Saves().Health(), engine.Prefs().Health());
+}
+
+std::string SaveWarning::Text(const eng::StoreHealth& health) {
+  if (!health.read_at_start) return "Your saved game could not be read. Please restart the game.";
+  const char* why = "the device reported an error";
+  switch (health.trouble) {
+    case eng::SaveTrouble::kDiskFull:
+      why = "the device is full";
+      break;
+    case eng::SaveTrouble::kNoAccess:
+      why = "the game's folder cannot be written";
+      break;
+    case eng::SaveTrouble::kInUse:
+      why = "another program is using the save";
+      break;
+    case eng::SaveTrouble::kNone:
+    case eng::SaveTrouble::kDiskError:
+      break;
+  }
+  return std::string("Progress cannot be saved right now: ") + why + ".";
+}
+
+void SaveWarning::OnFrame() {
+  if (told_) return;
+  eng::StoreHealth health = Health(GetEngine());
+  if (health.saving == eng::Saving::kOk && health.read_at_start) return;
+  told_ = true;
+  if (eng::Text* text = text_.get()) text->text = Text(health);
+  if (eng::GameObject* strip = strip_.get()) strip->SetActive(true);
+  CallLater(
+      kShowSeconds,
+      [this] {
+        if (eng::GameObject* shown = strip_.get()) shown->SetActive(false);
+      },
+      true);
+}
