@@ -5,6 +5,7 @@
 #include "character/character_controll.h"
 #include "content/house.h"
 #include "content/layout.h"
+#include "content/mini_game_panel.h"
 #include "content/motion.h"
 #include "content/pet/pet.h"
 #include "content/scene_motions.h"
@@ -190,6 +191,7 @@ void BuildMain(eng::Engine& e) {
   auto* hub = e.CreateObject("UI")->Add<UIManager>();
   hub->DefaultVideo = "video/tutorial.mp4";  // played by the tutorial video panel, once it plays videos
   hub->ParticleHalloween = PumpkinBurst();
+  BuildMiniGamePanel(e, *hub);
 
   house::BuildFade(e);
 }

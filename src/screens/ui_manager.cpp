@@ -37,9 +37,6 @@ void UIManager::WaitDaily() {}
 // The sleep potion's button comes with the potion panel: nothing to show yet.
 void UIManager::CheckPotionButton() {}
 
-// The mini-game panel comes with the mini-games: nothing opens yet.
-void UIManager::MiniGameED(int) {}
-
 // The potion's effect comes with the potion panel: nothing to make yet.
 void UIManager::CreateParticlePotion() {}
 

@@ -39,7 +39,7 @@ void PauseMenu(eng::Engine& e, eng::GameObject& root, MiniGameControl& frame) {
   eng::GameObject* panel =
       content::Dialog(e, "PauseMenu", &root, "ui/panel_small.svg", {0, 40}, "Paused", 237);
   frame.ScoreTxt2 = content::Label(e, "PauseScore", panel, "SCORE: 0", {0, 60}, {640, 90},
-                                   {.font_size = 60, .color = kInk, .outline = 0});
+                                   {.font_size = 60, .color = kInk, .outline = 0, .translated = false});
   content::PictureButton(e, "ExitButton", panel, "minigames/home.svg", {-150, -140},
                          OnFrame(frame, [](MiniGameControl& f) { f.Close(); }));
   content::PictureButton(e, "ResumeButton", panel, "minigames/resume.svg", {150, -140},
@@ -52,11 +52,12 @@ void GameOverPanel(eng::Engine& e, eng::GameObject& root, MiniGameControl& frame
   eng::GameObject* panel =
       content::Dialog(e, "GameOverPanel", &root, "ui/panel.svg", {0, 0}, "Game over", 520);
   frame.ScoreTxt = content::Label(e, "GameOverScore", panel, ": 0", {0, 380}, {700, 100},
-                                  {.font_size = 72, .color = kInk, .outline = 0});
+                                  {.font_size = 72, .color = kInk, .outline = 0, .translated = false});
   content::Label(e, "ContinueCaption", panel, "Continue?", {0, 250}, {700, 80},
                  {.font_size = 54, .color = kInk, .outline = 0, .bold = false});
-  frame.Count10 = content::Label(e, "Countdown", panel, "10", {0, 80}, {300, 220},
-                                 {.font_size = 200, .color = eng::Color::Hex(0xF2B33D), .outline = 9});
+  frame.Count10 = content::Label(
+      e, "Countdown", panel, "10", {0, 80}, {300, 220},
+      {.font_size = 200, .color = eng::Color::Hex(0xF2B33D), .outline = 9, .translated = false});
 
   // Pay with coins: always offered; the price beside a coin on the pill.
   content::ButtonParts pay = content::LabelButton(
@@ -66,8 +67,9 @@ void GameOverPanel(eng::Engine& e, eng::GameObject& root, MiniGameControl& frame
   content::Picture(e, "PayCoin", pay.object, "ui/coin.svg", {-120, 0}, 0.8f);
   frame.CoinHowMuch = pay.label;
   frame.PayButton = pay.object;
-  frame.RefusalTxt = content::Label(e, "RefusalText", panel, "", {0, -330}, {760, 70},
-                                    {.font_size = 46, .color = eng::Color::Hex(0xD65A4A), .outline = 0});
+  frame.RefusalTxt = content::Label(
+      e, "RefusalText", panel, "", {0, -330}, {760, 70},
+      {.font_size = 46, .color = eng::Color::Hex(0xD65A4A), .outline = 0, .translated = false});
   frame.RefusalTxt->Object().SetActive(false);
 
   // Watch a video: live when one is ready, a grey face that says so when none is.

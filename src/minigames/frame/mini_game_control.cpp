@@ -5,6 +5,7 @@
 #include "engine/tween/tween.h"
 #include "game/instance.h"
 #include "host/ads.h"
+#include "localization/text_manager.h"
 #include "minigames/frame/mini_game_manager.h"
 #include "state/prefs_save.h"
 
@@ -140,7 +141,10 @@ void MiniGameControl::PayToContinue(bool i) {
   if (busy_ || video_pending_ || CurrectMini != State::GameOver) return;
   if (i) {
     if (PrefsSave::Coins - HowMuchCoins < 0) {
-      Refuse("Need " + std::to_string(HowMuchCoins) + " coins", PayButton);
+      std::string why = TextManager::GetText("Need {N} coins");
+      if (size_t at = why.find("{N}"); at != std::string::npos)
+        why.replace(at, 3, std::to_string(HowMuchCoins));
+      Refuse(why, PayButton);
       return;
     }
     if (PrefsSave* wallet = PrefsSave::instance.get()) wallet->AdCoins(-HowMuchCoins);
@@ -156,7 +160,7 @@ void MiniGameControl::PayToContinue(bool i) {
 
 void MiniGameControl::NoVideo() {
   if (busy_ || video_pending_ || CurrectMini != State::GameOver) return;
-  Refuse("No video right now", NoVideoButton);
+  Refuse(TextManager::GetText("No video right now"), NoVideoButton);
 }
 
 // A refused tap answers: the button punches, the refusal sounds, the reason shows; the count runs on.
@@ -256,7 +260,7 @@ eng::Routine MiniGameControl::WaitPause(bool i) {
     co_await eng::WaitRealtime(kPauseWait);
     game::SetActive(PauseMeny, true);
     SetState(State::PauseMeny);
-    ShowScoreOn(ScoreTxt2, "SCORE");
+    ShowScoreOn(ScoreTxt2, TextManager::GetText("SCORE"));
   } else {
     co_await eng::WaitRealtime(kLeaveWait);
     game::SetActive(PauseMeny, false);

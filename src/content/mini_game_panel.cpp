@@ -1,0 +1,96 @@
+// The mini-game panel (the launcher): a tile for every built game opened from the house, and the
+// advertisement of the maker's other apps under them.
+#include "content/mini_game_panel.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "content/motion.h"
+#include "content/scene_motions.h"
+#include "content/widgets.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "house/room_manager.h"
+#include "minigames/games.h"
+#include "rewards/mini_game_check_task.h"
+#include "screens/ui_manager.h"
+
+namespace content {
+
+namespace {
+
+constexpr int kMiniGameOrder = 27;  // above the promotion, below the level-up panel
+constexpr int kColumns = 3;
+constexpr eng::Vec2 kTileStep{270, 300};
+constexpr float kFirstRowY = 280;
+
+// A tile: the game's drawn icon on the item frame, its title below. A tap picks the game and leaves.
+void Tile(eng::Engine& e, eng::GameObject* grid, const minigames::MiniGameEntry& game, eng::Vec2 pos,
+          eng::CanvasGroup* tiles) {
+  eng::Ref<eng::CanvasGroup> gate(tiles);
+  const int32_t index = game.index;
+  const std::string scene = game.scene;
+  ButtonParts tile = PictureButton(e, std::string(game.scene) + "Tile", grid, "ui/item_frame.svg", pos,
+                                   [gate, index, scene] {
+                                     // One game per tap: the tiles wait for the scene change.
+                                     if (eng::CanvasGroup* g = gate.get()) g->interactable = false;
+                                     MiniGameCheckTask::SetLastGame(index);
+                                     if (RoomManager* rooms = RoomManager::instance.get())
+                                       rooms->GoToMiniGame(scene);
+                                   });
+  Icon(e, "Icon", tile.object, e.Render().LoadSprite(std::string("art/") + game.icon), {0, 5}, {180, 180});
+  Label(e, "Title", tile.object, game.title, {0, -140}, {260, 60},
+        {.font_size = 36, .color = kInk, .outline = 0, .translated = false});  // a game's name is its own
+}
+
+}  // namespace
+
+void BuildMiniGamePanel(eng::Engine& e, UIManager& hub) {
+  eng::Ref<UIManager> ref(&hub);
+  auto call = [ref](void (UIManager::*fn)(int), int arg) {
+    return [ref, fn, arg] {
+      if (UIManager* h = ref.get()) (h->*fn)(arg);
+    };
+  };
+  eng::GameObject* canvas = Canvas(e, "MiniGameCanvas", kMiniGameOrder);
+  eng::GameObject* panel = Group(e, "MiniGamePanel", canvas);
+  panel->Add<eng::CanvasGroup>();
+  eng::GameObject* window = Dialog(e, "MiniGameWindow", panel, "ui/panel.svg", {0, 0}, "Mini-games", 520);
+  PictureButton(e, "MiniGameClose", window, "ui/close.svg", {400, 540}, call(&UIManager::MiniGameED, 0));
+
+  std::vector<const minigames::MiniGameEntry*> games;
+  for (const minigames::MiniGameEntry& game : minigames::BuiltMiniGames())
+    if (game.index != minigames::kUnderTheSea) games.push_back(&game);
+  std::sort(games.begin(), games.end(), [](auto* a, auto* b) { return a->index < b->index; });
+  eng::GameObject* grid = Group(e, "MiniGameTiles", window);
+  auto* tiles = grid->Add<eng::CanvasGroup>();
+  for (size_t n = 0; n < games.size(); ++n) {
+    const int column = static_cast<int>(n) % kColumns, row = static_cast<int>(n) / kColumns;
+    Tile(e, grid, *games[n], {(column - 1) * kTileStep.x, kFirstRowY - row * kTileStep.y}, tiles);
+  }
+  if (games.empty())
+    Label(e, "MiniGamesSoon", window, "New games are on their way!", {0, 100}, {700, 200},
+          {.font_size = 54, .color = kInk, .outline = 0});
+
+  // The advertisement: a tap opens the app shown.
+  ButtonParts advert =
+      PictureButton(e, "MiniGameAdvert", window, "ui/button_pill_orange.svg", {0, -440}, [ref] {
+        if (UIManager* h = ref.get()) h->OpenAdvertised();
+      });
+  advert.object->SetLocalScale(1.4f);
+  hub.ImgOther = Icon(e, "AdvertPicture", advert.object, {}, {-130, 4}, {90, 90});
+  hub.TextOther = Label(e, "AdvertText", advert.object, "", {50, 0}, {270, 80},
+                        {.font_size = 32, .outline = 4, .translated = false});
+  hub.OtherGamess = {
+      {e.Render().LoadSprite("art/props/party_hat.svg"), "Pudge's Party",
+       "https://play.google.com/store/apps/details?id=com.pethouse.pudge"},
+      {e.Render().LoadSprite("art/props/cake.svg"), "Kip's Bakery",
+       "https://play.google.com/store/apps/details?id=com.pethouse.kip"},
+  };
+
+  Animate(*panel, motions::Dialog("MiniGameWindowDim/MiniGameWindow"));
+  panel->SetActive(false);
+  hub.MiniGamePanel = panel;
+}
+
+}  // namespace content

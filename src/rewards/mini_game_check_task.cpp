@@ -1,0 +1,7 @@
+#include "rewards/mini_game_check_task.h"
+
+#include "host/ads.h"
+
+void MiniGameCheckTask::SetLastGame(int32_t i) {
+  Ads::CurrectMiniGame = i;
+}
