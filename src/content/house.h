@@ -34,6 +34,7 @@ struct MeterWidgets {
   eng::Image* bar = nullptr;
   eng::Text* label = nullptr;
   eng::GameObject* light = nullptr;
+  eng::GameObject* icon = nullptr;  // where a gain rises from
 };
 
 struct Hud {

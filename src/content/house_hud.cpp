@@ -44,7 +44,7 @@ MeterWidgets Meter(eng::Engine& e, eng::GameObject* parent, int m, float x) {
   w.light =
       &Picture(e, std::string(kRoomNames[m]) + "MeterLight", meter, "ui/meter_light.svg", {0, 12})->Object();
   w.light->SetActive(false);
-  Picture(e, std::string(kRoomNames[m]) + "Need", meter, kNeedArt[m], {0, 12}, 0.9f);
+  w.icon = &Picture(e, std::string(kRoomNames[m]) + "Need", meter, kNeedArt[m], {0, 12}, 0.9f)->Object();
   Picture(e, "BarTrack", meter, "ui/bar_back.svg", {0, -72});
   w.bar = Picture(e, "BarFill", meter, "ui/bar_fill.svg", {0, -72});
   w.bar->fill_method = eng::FillMethod::Horizontal;

@@ -330,15 +330,14 @@ std::vector<eng::ObjectRef> WakeUpItems(eng::Engine& e, eng::GameObject* overlay
 void BedroomControls(eng::Engine& e, const Controllers& c, eng::GameObject* overlay, eng::GameObject* actions,
                      const BedroomParts& parts) {
   auto* bedroom = overlay->Add<BedroomControl>();
-  eng::Ref<ValueManager> meters(c.meters);
   eng::Ref<BedroomControl> control(bedroom);
 
   // The switch plate stands at x 680..820, y 590..780 of the frame, over the room art.
   bedroom->LightSp = {e.Render().LoadSprite("art/rooms/bedroom_switch_on.svg"),
                       e.Render().LoadSprite("art/rooms/bedroom_switch_off.svg")};
   ButtonParts light = PictureButton(e, "LightSwitch", actions, "rooms/bedroom_switch_on.svg",
-                                    OverFrame({750, 685}), [meters] {
-                                      if (ValueManager* m = meters.get()) m->Toggle();
+                                    OverFrame({750, 685}), [control] {
+                                      if (BedroomControl* b = control.get()) b->LightSwitch();
                                     });
   light.face->Object().Get<eng::UIRect>()->size = {140, 190};
   bedroom->ImgToogle = light.face;

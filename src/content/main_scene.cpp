@@ -22,6 +22,7 @@
 #include "engine/ui/slider.h"
 #include "host/ads.h"
 #include "host/notification_manager.h"
+#include "house/house_notes.h"
 #include "house/room_manager.h"
 #include "house/screen_helpers.h"
 #include "screens/ui_manager.h"
@@ -40,6 +41,7 @@ using house::kMeterCount;
 namespace tuning = game::tuning;
 
 constexpr int kPromoOrder = 26;
+constexpr int kNotesOrder = 35;  // over the panels a refused tap may come from
 
 struct Rates {
   float remove_per, add_per, level_per;
@@ -158,6 +160,9 @@ void BuildMain(eng::Engine& e) {
   rooms.Slid->on_value_changed = [pet_ref](float hue) {
     if (CharacterControll* p = pet_ref.get()) p->SetHue(hue);
   };
+
+  auto* notes = Canvas(e, "NotesCanvas", kNotesOrder)->Add<HouseNotes>();
+  for (int m = 0; m < kMeterCount; ++m) notes->MeterIcons.push_back(hud.meters[m].icon);
 
   ValueManager& meters = *c.meters;
   meters.RoomMng = c.rooms;

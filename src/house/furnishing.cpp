@@ -8,6 +8,7 @@
 #include "game/instance.h"
 #include "host/ads.h"
 #include "house/enum_control.h"
+#include "house/house_notes.h"
 #include "house/house_rooms.h"
 #include "house/room_manager.h"
 #include "house/screen_helpers.h"
@@ -150,7 +151,11 @@ void RoomManager::Buy() {
   const bool diamonds = shown.IsDiamond;
   const std::string name = shown.NameOfAsset;
   const int64_t balance = diamonds ? PrefsSave::Diamonds : PrefsSave::Coins;
-  if (balance - price < 0) return;
+  if (balance - price < 0) {
+    eng::GameObject* button = ButtonsState.size() > 2 ? ButtonsState[2].get() : nullptr;
+    game::Refuse(button, diamonds ? "NeedDiamonds" : "NeedCoins", price);
+    return;
+  }
   if (diamonds)
     PrefsSave::instance->AdDiamonds(-price);
   else

@@ -12,6 +12,8 @@
 #include "engine/ui/ui_rect.h"
 #include "game/instance.h"
 #include "house/screen_helpers.h"
+#include "localization/text_manager.h"
+#include "state/value_manager.h"
 
 eng::Ref<HouseNotes> HouseNotes::instance;
 
@@ -92,14 +94,14 @@ namespace game {
 
 std::string ReasonText(const std::string& key, int amount) {
   static const std::map<std::string, std::string> kTexts = {
-      {"NotYet", "Not yet"},       {"NeedCoins", "Need %d coins"}, {"NeedDiamonds", "Need %d diamonds"},
+      {"NotYet", "Not yet"},       {"NeedCoins", "Need {N} coins"}, {"NeedDiamonds", "Need {N} diamonds"},
       {"NotSleepy", "Not sleepy"}, {"TooHungry", "Too hungry"},    {"NeedsToilet", "Needs the toilet first"},
       {"Asleep", "Shh, asleep"},
   };
   auto it = kTexts.find(key);
   if (it == kTexts.end()) return {};
   std::string text = it->second;
-  if (size_t at = text.find("%d"); at != std::string::npos) text.replace(at, 2, std::to_string(amount));
+  if (size_t at = text.find("{N}"); at != std::string::npos) text.replace(at, 3, std::to_string(amount));
   return text;
 }
 
@@ -114,6 +116,14 @@ void Refuse(eng::GameObject* object, const std::string& reason_key, int amount) 
 
 void ShowGain(int meter, float amount) {
   if (HouseNotes* notes = HouseNotes::instance.get()) notes->ShowGain(meter, amount);
+}
+
+void RaiseMeter(int meter, float amount) {
+  ValueManager* meters = ValueManager::instance.get();
+  if (!meters || meter < 0 || meter >= static_cast<int>(meters->RoomValues.size())) return;
+  const float before = meters->RoomValues[meter].Valuee;
+  meters->AddToRoomx(amount, meter);
+  ShowGain(meter, meters->RoomValues[meter].Valuee - before);
 }
 
 }  // namespace game

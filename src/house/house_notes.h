@@ -43,5 +43,7 @@ void Refuse(eng::GameObject* object, const std::string& reason_key = "", int amo
 
 // A gain shown where it happened: "+N" rising from the meter's icon.
 void ShowGain(int meter, float amount);
+// A lump added to need meter `meter` (ValueManager::AddToRoomx), its real rise shown as a gain.
+void RaiseMeter(int meter, float amount);
 
 }  // namespace game

@@ -5,16 +5,27 @@
 #include "engine/input/input_router.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/statics.h"
 #include "engine/store/pref_store.h"
 #include "game/instance.h"
 #include "house/enum_control.h"
+#include "house/house_notes.h"
+#include "house/house_state.h"
 #include "house/room_manager.h"
+#include "state/value_manager.h"
 
 namespace game::bath {
 
 namespace {
 constexpr int kWaterproofClasses = 4;  // wardrobe classes 0..3: clothes, glasses, hats, costumes
+float meter_at_entry = -1;             // the bathroom meter when the scene opened; -1 outside one
+eng::StaticReset reset{[] { meter_at_entry = -1; }};
+
+// The bathroom meter; -1 in a scene without the house's meters.
+float BathroomMeter() {
+  return ValueManager::instance ? game::Meter(kBathroom) : -1;
 }
+}  // namespace
 
 CharacterControll* Pet() {
   if (RoomManager* rooms = RoomManager::instance.get())
@@ -42,6 +53,12 @@ void EnterWithPet(int pose, int machine) {
   }
   ShowHud(false);
   if (RoomManager* rooms = RoomManager::instance.get()) rooms->DisableRooms();
+  meter_at_entry = BathroomMeter();
+}
+
+void ShowCareGain() {
+  if (meter_at_entry >= 0) game::ShowGain(kBathroom, BathroomMeter() - meter_at_entry);
+  meter_at_entry = -1;
 }
 
 void BackInBathroom() {
@@ -51,6 +68,7 @@ void BackInBathroom() {
   }
   EnumControl::CurrectState = EnumControl::What::None;
   ShowHud(true);
+  ShowCareGain();
   RoomManager* rooms = RoomManager::instance.get();
   if (!rooms || static_cast<int>(rooms->Rooms.size()) <= kBathroom) return;
   SetActive(rooms->Rooms[kBathroom].Roomm, true);

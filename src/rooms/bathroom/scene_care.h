@@ -29,6 +29,8 @@ void ShowHud(bool shown);
 // On the way in: the pet in the scene's pose and state machine, the house's controls and rooms hidden
 // (the scene draws its own set).
 void EnterWithPet(int pose, int machine);
+// With the house's controls back: what the visit added to the bathroom meter, risen from its icon.
+void ShowCareGain();
 // On the way out of the bath or the toilet: the pet back in the bathroom on the house's state machine,
 // the house free again (UI state None), its controls and the bathroom's set and overlay shown.
 void BackInBathroom();

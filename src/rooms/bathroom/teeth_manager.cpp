@@ -51,6 +51,7 @@ void TeethManager::Leave() {
   if (CharacterControll* pet = Pet()) pet->SetAnimator(kHouseMachine);
   EnumControl::CurrectState = EnumControl::What::None;
   ShowHud(true);
+  ShowCareGain();
   GetEngine().UnloadScene("Teeths");
   SoundManager::PlayGlobal(0);
   RoomManager* rooms = RoomManager::instance.get();

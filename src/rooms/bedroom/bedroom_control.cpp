@@ -10,6 +10,7 @@
 #include "game/instance.h"
 #include "host/ads.h"
 #include "house/enum_control.h"
+#include "house/house_notes.h"
 #include "house/house_state.h"
 #include "house/room_manager.h"
 #include "house/tutorial_manager.h"
@@ -24,7 +25,10 @@ eng::StaticReset reset{[] { BedroomControl::instance = {}; }};
 
 constexpr int kKitchenMeter = 1;
 constexpr int kBedroomMeter = 3;
+constexpr int kBathroomMeter = 2;
 constexpr float kHungryAtMost = 20;       // kitchen meter: too hungry to sleep on
+constexpr float kToiletAtMost = 20;       // bathroom meter: needs the toilet before sleeping
+constexpr float kFullyRested = 100;       // bedroom meter: not sleepy
 constexpr float kRestedAbove = 50;        // bedroom meter: rested enough to wake
 constexpr float kSkipBelow = 20;          // bedroom meter: the skip button is offered below this
 constexpr float kWakeUpOptionBelow = 50;  // bedroom meter: the wake-up items are offered below this
@@ -37,6 +41,14 @@ constexpr size_t kLightOn = 0, kLightOff = 1;
 CharacterControll* Pet() {
   RoomManager* rooms = RoomManager::instance.get();
   return rooms ? rooms->Main.get() : nullptr;
+}
+
+// Why the pet will not sleep, for a pet that just refused to.
+const char* SleepRefusal() {
+  if (game::Meter(kKitchenMeter) <= kHungryAtMost) return "TooHungry";
+  if (game::Meter(kBathroomMeter) <= kToiletAtMost) return "NeedsToilet";
+  if (game::Meter(kBedroomMeter) >= kFullyRested) return "NotSleepy";
+  return "";
 }
 
 }  // namespace
@@ -99,6 +111,17 @@ eng::Routine BedroomControl::RoomRoutine(bool with_delay) {
     pet->CheckIddleState(false);
   }
   if (game::TutorialFlag() == 0) TutorialManager::GoTo(kInnerViewStep);
+}
+
+void BedroomControl::LightSwitch() {
+  ValueManager* meters = ValueManager::instance.get();
+  if (!meters) return;
+  const bool was_awake = !ValueManager::IsSleeping;
+  meters->Toggle();
+  // A pet that cannot sleep gets up and switches the light back on itself: say why.
+  CharacterControll* pet = Pet();
+  if (was_awake && ValueManager::IsSleeping && pet && pet->CurrentState(0) == "Light_On")
+    game::Refuse(ImgToogle ? &ImgToogle->Object() : nullptr, SleepRefusal());
 }
 
 void BedroomControl::SetImg(int i) {

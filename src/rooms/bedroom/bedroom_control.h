@@ -27,6 +27,7 @@ class BedroomControl : public eng::Component {
   void GoToRoom(int i);
   void GoToRoomDirect(int i);
   void CloseInnerView();
+  void LightSwitch();  // the switch's tap
   void SetImg(int i);
   void CheckBttnSkip();
   void EDWakeUpPanel(int i);

@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/pref_store.h"
+#include "house/house_notes.h"
 #include "house/house_rooms.h"
 #include "house/room_manager.h"
 #include "house/tutorial_manager.h"
@@ -224,10 +225,7 @@ void DragFood::GoHome(float dt) {
 }
 
 void DragFood::EatIt() {
-  ValueManager* meters = ValueManager::instance.get();
-  auto raise = [meters](int room, float amount) {
-    if (meters) meters->AddToRoomx(amount, room);
-  };
+  auto raise = [](int room, float amount) { game::RaiseMeter(room, amount); };
   if (GetEngine().Prefs().GetInt("IsTutorial", 0) == 0) {
     TutorialManager::GoTo(kTutorialFed);
     raise(kKitchen, kLump);

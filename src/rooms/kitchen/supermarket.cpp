@@ -9,6 +9,7 @@
 #include "game/instance.h"
 #include "host/ads.h"
 #include "house/enum_control.h"
+#include "house/house_notes.h"
 #include "house/room_manager.h"
 #include "rooms/kitchen/food_manager.h"
 #include "screens/ui_manager.h"
@@ -122,13 +123,16 @@ void FoodManager::BuyFood(int i) {
   PrefsSave* wallet = PrefsSave::instance.get();
   if (!food || !wallet) return;
   // A balance equal to the price is enough; below it nothing happens at all.
-  if (food->IsDiamond) {
-    if (PrefsSave::Diamonds - food->Price < 0) return;
-    wallet->AdDiamonds(-food->Price);
-  } else {
-    if (PrefsSave::Coins - food->Price < 0) return;
-    wallet->AdCoins(-food->Price);
+  const int64_t balance = food->IsDiamond ? PrefsSave::Diamonds : PrefsSave::Coins;
+  if (balance - food->Price < 0) {
+    eng::GameObject* button = i < static_cast<int>(ListEditor.size()) ? ListEditor[i].get() : nullptr;
+    game::Refuse(button, food->IsDiamond ? "NeedDiamonds" : "NeedCoins", food->Price);
+    return;
   }
+  if (food->IsDiamond)
+    wallet->AdDiamonds(-food->Price);
+  else
+    wallet->AdCoins(-food->Price);
   FoodCollection->BuyElement(i);
   RebuildRow();
   CreateFallObj(i);
