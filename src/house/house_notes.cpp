@@ -95,7 +95,7 @@ namespace game {
 std::string ReasonText(const std::string& key, int amount) {
   static const std::map<std::string, std::string> kTexts = {
       {"NotYet", "Not yet"},       {"NeedCoins", "Need {N} coins"}, {"NeedDiamonds", "Need {N} diamonds"},
-      {"NotSleepy", "Not sleepy"}, {"TooHungry", "Too hungry"},    {"NeedsToilet", "Needs the toilet first"},
+      {"NotSleepy", "Not sleepy"}, {"TooHungry", "Too hungry"},     {"NeedsToilet", "Needs the toilet first"},
       {"Asleep", "Shh, asleep"},
   };
   auto it = kTexts.find(key);
