@@ -1,4 +1,5 @@
 // The game's executable: the desktop window, or the headless runner (--headless).
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "engine/store/pref_store.h"
 #include "engine/store/save_store.h"
 #include "game/game.h"
+#include "game/script.h"
 #include "host/desktop_host.h"
 #include "host/headless_host.h"
 #include "platform/ffmpeg/ffmpeg_video.h"
@@ -49,27 +51,29 @@ Options Parse(int argc, char** argv) {
       if (i + 1 >= argc) Usage(a + " needs a value");
       return argv[++i];
     };
-    try {
-      if (a == "--headless")
-        o.headless = true;
-      else if (a == "--data-dir")
-        o.data_dir = value();
-      else if (a == "--script")
-        o.script = value();
-      else if (a == "--assets")
-        o.assets = value();
-      else if (a == "--seed")
-        o.seed = std::stoull(value());
-      else if (a == "--clock")
-        o.clock = std::stoll(value()), o.has_clock = true;
-      else if (a == "--host-answers") {
-        std::string v = value();
-        if (v != "auto" && v != "manual") Usage("--host-answers takes auto or manual");
-        o.manual_host = v == "manual";
-      } else
-        Usage("unknown option " + a);
-    } catch (const std::exception&) {
-      Usage(a + " needs a number");
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--data-dir") {
+      o.data_dir = value();
+    } else if (a == "--script") {
+      o.script = value();
+    } else if (a == "--assets") {
+      o.assets = value();
+    } else if (a == "--seed") {
+      std::string v = value();
+      auto r = std::from_chars(v.data(), v.data() + v.size(), o.seed);
+      if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size())
+        Usage("--seed needs a whole number");
+    } else if (a == "--clock") {
+      if (!game::ParseClockSeconds(value(), o.clock))
+        Usage("--clock needs whole seconds since 1970, up to the end of year 9999");
+      o.has_clock = true;
+    } else if (a == "--host-answers") {
+      std::string v = value();
+      if (v != "auto" && v != "manual") Usage("--host-answers takes auto or manual");
+      o.manual_host = v == "manual";
+    } else {
+      Usage("unknown option " + a);
     }
   }
   if (o.script == "-") o.script.clear();
@@ -156,8 +160,9 @@ int main(int argc, char** argv) {
     if (opt.script.empty()) {
       code = runner.Run(std::cin);
     } else {
+      std::error_code not_a_file;
       std::ifstream script(opt.script);
-      if (!script) {
+      if (!script || std::filesystem::is_directory(opt.script, not_a_file)) {
         std::cerr << "petgame: cannot read the script " << opt.script << "\n";
         return 2;
       }

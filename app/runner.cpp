@@ -38,9 +38,14 @@ bool Runner::Execute(const game::Command& c, std::string& error) {
     case K::Wait:
       Frames(std::lround(c.seconds / kFrame));
       return true;
-    case K::Clock:
+    case K::Clock: {
+      if (!game::ClockMoveStaysInRange(clock_.NowUnixMicros(), c.seconds)) {
+        error = "the clock would leave the years 1970 to 9999";
+        return false;
+      }
       clock_.Advance(c.seconds);
       return true;
+    }
     case K::Press:
       Frame({{P::Press, {c.x, c.y}, 0}});
       return true;
@@ -107,8 +112,14 @@ bool Runner::Execute(const game::Command& c, std::string& error) {
 int Runner::Run(std::istream& in) {
   std::string line;
   long number = 0;
-  while (!quit_ && std::getline(in, line)) {
+  while (!quit_) {
+    game::LineRead read = game::ReadLine(in, line);
+    if (read == game::LineRead::kEnd) break;
     ++number;
+    if (read == game::LineRead::kTooLong) {
+      err_ << "line " << number << ": longer than " << game::kMaxLineBytes << " bytes" << std::endl;
+      return 2;
+    }
     auto parsed = game::ParseCommand(line);
     if (auto* e = std::get_if<game::ParseError>(&parsed)) {
       err_ << "line " << number << ": " << e->message << std::endl;

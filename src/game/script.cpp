@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <istream>
 #include <vector>
 
 namespace game {
@@ -57,6 +58,32 @@ ParseError Usage(const char* usage) {
 }
 
 }  // namespace
+
+LineRead ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buffer = in.rdbuf();
+  bool any = false;
+  for (;;) {
+    int c = buffer ? buffer->sbumpc() : std::char_traits<char>::eof();
+    if (c == std::char_traits<char>::eof()) return any ? LineRead::kLine : LineRead::kEnd;
+    any = true;
+    if (c == '\n') return LineRead::kLine;
+    if (line.size() == kMaxLineBytes) return LineRead::kTooLong;
+    line.push_back(static_cast<char>(c));
+  }
+}
+
+bool ClockMoveStaysInRange(int64_t now_micros, double shift_seconds) {
+  double to = static_cast<double>(now_micros) / 1e6 + shift_seconds;
+  return to >= kMinClockSeconds && to < kMaxClockSeconds + 1.0;
+}
+
+bool ParseClockSeconds(std::string_view text, int64_t& seconds) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+  auto r = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  return r.ec == std::errc() && r.ptr == text.data() + text.size() && seconds >= kMinClockSeconds &&
+         seconds <= kMaxClockSeconds;
+}
 
 std::variant<Command, ParseError> ParseCommand(std::string_view line) {
   if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);

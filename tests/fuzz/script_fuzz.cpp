@@ -1,8 +1,10 @@
-// The runner's script reader on any line: it never crashes, and what it accepts the runner can run —
-// a clock move keeps the wall clock and its stamps in range, a step, a wait or a drag ends within the
+// The runner's script reader on any input, read whole through its own line reader: it never crashes, no
+// line it hands on is longer than its limit, and what it accepts the runner can run — a clock move the
+// runner allows keeps the wall clock and its stamps in range, a step, a wait or a drag ends within the
 // reader's day of frames.
 #include <cmath>
 #include <cstdint>
+#include <sstream>
 #include <string_view>
 #include <variant>
 
@@ -22,15 +24,13 @@ double FramesOf(double seconds) {
   return std::round(seconds / kFrame);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string_view line(reinterpret_cast<const char*>(data), size);
+// One line as the runner takes it; false where the runner stops.
+bool CheckLine(std::string_view line, eng::ManualClock& clock) {
   auto parsed = game::ParseCommand(line);
   const game::Command* command = std::get_if<game::Command>(&parsed);
   if (!command) {
     FUZZ_CHECK(!std::get<game::ParseError>(parsed).message.empty(), "a refused line says why");
-    return 0;
+    return false;
   }
   using Kind = game::Command::Kind;
   switch (command->kind) {
@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FUZZ_CHECK(command->seconds >= 0 && FramesOf(command->seconds) <= kMostFrames, "a wait or a drag ends");
       break;
     case Kind::Clock: {
-      // The runner moves its wall clock by the seconds; the next time check stamps it.
-      eng::ManualClock clock(kStartMicros, 0);
+      // The runner moves its wall clock by the seconds where it may; the next time check stamps it.
+      if (!game::ClockMoveStaysInRange(clock.NowUnixMicros(), command->seconds)) return false;
       clock.Advance(command->seconds);
       std::optional<eng::Instant> stamp = eng::ReadStamp(eng::MakeStamp(clock));
       FUZZ_CHECK(stamp && *stamp == eng::Now(clock), "a moved clock still writes a stamp that reads back");
@@ -58,6 +58,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     default:
       break;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+  eng::ManualClock clock(kStartMicros, 0);
+  std::string line;
+  for (;;) {
+    game::LineRead read = game::ReadLine(in, line);
+    FUZZ_CHECK(line.size() <= game::kMaxLineBytes, "no line passes the limit");
+    if (read != game::LineRead::kLine || !CheckLine(line, clock)) break;
   }
   return 0;
 }

@@ -66,6 +66,44 @@ TEST(Runner, ABadLineStopsTheRunWithItsNumber) {
       << missing.err;
 }
 
+// Inputs that would run for ever, grow without end or throw the clock out of range: each one is refused
+// with exit code 2 (with its line number for a script line) and runs nothing.
+TEST(Runner, RefusesInputsBeyondItsLimits) {
+  struct Bad {
+    const char* name;
+    std::vector<std::string> args;
+    std::string script;
+    std::string error;
+  };
+  const std::string long_line(64 * 1024 + 1, 'a');
+  const Bad kBad[] = {
+      {"clock in floating point", {"--clock", "1e3"}, "dump\n", "--clock needs whole seconds"},
+      {"clock with trailing letters", {"--clock", "123abc"}, "dump\n", "--clock needs whole seconds"},
+      {"clock overflowing", {"--clock", "99999999999999999999"}, "dump\n", "--clock needs whole seconds"},
+      {"clock before 1970", {"--clock", "-5"}, "dump\n", "--clock needs whole seconds"},
+      {"clock after year 9999", {"--clock", "253402300800"}, "dump\n", "--clock needs whole seconds"},
+      {"seed in floating point", {"--seed", "1e3"}, "dump\n", "--seed needs a whole number"},
+      {"script that is a folder", {"--script", "/tmp"}, "", "cannot read the script"},
+      {"script of endless zeros", {"--script", "/dev/zero"}, "", "line 1: longer than 65536 bytes"},
+      {"line too long", {}, "step 1\n" + long_line + "\ndump\n", "line 2: longer than 65536 bytes"},
+      {"clock moved before 1970",
+       {"--clock", "10"},
+       "step 1\nclock -11\ndump\n",
+       "line 2: the clock would leave"},
+      {"clock moved past 9999",
+       {"--clock", "253402300000"},
+       "clock +800\ndump\n",
+       "line 1: the clock would leave"},
+  };
+  test::TempDir dir;
+  for (const Bad& bad : kBad) {
+    auto run = RunGame(dir.path().string(), bad.script, kClock, bad.args);
+    EXPECT_EQ(run.exit_code, 2) << bad.name;
+    EXPECT_NE(run.err.find(bad.error), std::string::npos) << bad.name << ": " << run.err;
+    EXPECT_TRUE(run.out.empty()) << bad.name;
+  }
+}
+
 TEST(Runner, AFirstStartShowsTheIntroOnTopAndNoBannerUntilItEnds) {
   test::TempDir dir;
   auto run = RunGame(

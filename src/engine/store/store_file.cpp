@@ -68,11 +68,26 @@ std::string Describe(const StoreFailure& failure) {
   return text;
 }
 
-// Only SQLite finding the bytes damaged blames the file; every other failure is the machine's (disk,
-// folder, permission, a companion file, another program, memory) and leaves the file as it is.
+// The machine's failures: the disk, the folder, a permission, a companion file, another program, memory.
+// They leave the file as it is. Every other failure comes from the bytes (damaged, not a database, a
+// format SQLite does not support) and blames the file.
 bool DamagedFile(const StoreFailure& failure) {
-  int primary = failure.rc & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+  switch (failure.rc & 0xff) {
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_PROTOCOL:
+    case SQLITE_INTERRUPT:
+      return false;
+    default:
+      return true;
+  }
 }
 
 SaveTrouble TroubleOf(const StoreFailure& failure) {
