@@ -7,6 +7,7 @@
 #include "content/widgets.h"
 #include "engine/ui/canvas_group.h"
 #include "house/room_manager.h"
+#include "screens/ui_manager.h"
 #include "state/prefs_save.h"
 
 namespace content::house {
@@ -75,9 +76,12 @@ Hud BuildHud(eng::Engine& e, const Controllers& c) {
     return g;
   };
 
-  // The settings panel comes with the menus' own work; the button is in its place already.
-  PictureButton(e, "SettingsButton", faded_group("Settings"), "ui/settings.svg", {455, kTopRowY}, nullptr,
-                0.85f);
+  PictureButton(
+      e, "SettingsButton", faded_group("Settings"), "ui/settings.svg", {455, kTopRowY},
+      [] {
+        if (UIManager* hub = UIManager::instance.get()) hub->SettingsED(1);
+      },
+      0.85f);
 
   eng::GameObject* meters = faded_group("Meters");
   for (int m = 0; m < kMeterCount; ++m) h.meters[m] = Meter(e, meters, m, -390 + 260.0f * m);

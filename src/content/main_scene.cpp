@@ -5,6 +5,7 @@
 #include "character/character_controll.h"
 #include "content/house.h"
 #include "content/layout.h"
+#include "content/menu_panels.h"
 #include "content/mini_game_panel.h"
 #include "content/motion.h"
 #include "content/pet/pet.h"
@@ -197,6 +198,7 @@ void BuildMain(eng::Engine& e) {
   hub->DefaultVideo = "video/tutorial.mp4";  // played by the tutorial video panel, once it plays videos
   hub->ParticleHalloween = PumpkinBurst();
   BuildMiniGamePanel(e, *hub);
+  house::BuildMenus(e, *hub, rooms, hud.hud);
 
   house::BuildFade(e);
 }

@@ -4,6 +4,7 @@
 
 #include "character/sound_manager.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 
 namespace content {
 
@@ -11,9 +12,12 @@ SoundManager* HouseSounds(eng::Engine& e, bool bathroom) {
   eng::GameObject* root = e.CreateObject("Sounds");
   auto* sounds = root->Add<SoundManager>();
   // SoundManager fills clip, pitch and volume at every play.
-  for (int s = 0; s < kSoundSources; ++s)
-    sounds->ListOfSources.push_back(
-        e.CreateObject("Source" + std::to_string(s), root)->Add<eng::AudioSource>());
+  // Through the effects group: the settings' effects switch silences them.
+  for (int s = 0; s < kSoundSources; ++s) {
+    auto* source = e.CreateObject("Source" + std::to_string(s), root)->Add<eng::AudioSource>();
+    source->output = &e.Audio().Group("Effects");
+    sounds->ListOfSources.push_back(source);
+  }
   sounds->GlobalSounds = AudioScriptable::Load(e, "GlobalSounds");
   if (bathroom) sounds->BathroomSounds = AudioScriptable::Load(e, "BathroomSounds");
   return sounds;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "character/character_controll.h"
+#include "engine/audio/audio_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/store/pref_store.h"
@@ -145,11 +146,28 @@ Json Flags(eng::Engine& e) {
 }
 
 // The wall clock (Unix seconds) of the stamp the next time check charges from; null before the first.
-Json Stamp(eng::Engine& e) {
-  std::optional<eng::Instant> stamp = eng::ReadStamp(e.Prefs().GetString("sysString", ""));
+Json Stamp(eng::Engine& e, const char* key = "sysString") {
+  std::optional<eng::Instant> stamp = eng::ReadStamp(e.Prefs().GetString(key, ""));
   if (!stamp) return nullptr;
   double ticks = static_cast<double>(stamp->utc_ticks - eng::kUnixEpochTicks);
   return std::round(ticks / eng::kTicksPerSecond * 1000) / 1000;
+}
+
+// What the settings and the daily reward hold: the mixer groups' volumes (dB), the applied and the
+// highlighted language, the pet's name, the streak's day and the stamp of its last offer.
+Json Menus(eng::Engine& e) {
+  Json mixers = Json::object();
+  for (const char* group : {"Music", "Effects", "Voice"}) {
+    float db = 0;
+    e.Audio().Group(group).GetFloat("Volume", db);
+    mixers[group] = db;
+  }
+  const eng::SaveStore& s = e.Saves();
+  return {{"mixers", mixers},
+          {"language", s.Load("Language", "en")},
+          {"lang_light", s.Load("LangLight", 0)},
+          {"pet_name", s.Load("NameOfChar", "")},
+          {"daily", {{"day", s.Load("CountDayCollection", 0)}, {"stamp", Stamp(e, "sysStringDaily")}}}};
 }
 
 const char* KindName(eng::HitArea::Kind k) {
@@ -205,6 +223,7 @@ std::string DumpJson(eng::Engine& e, const HostCalls& host_calls) {
   d["flags"] = Flags(e);
   d["clock"] = std::round(static_cast<double>(e.Clock().NowUnixMicros()) / 1000) / 1000;
   d["stamp"] = Stamp(e);
+  d["menus"] = Menus(e);
   d["ui"] = {{"in_ui", UIManager::InUI}, {"state", ToString(EnumControl::CurrectState)}};
   CharacterControll* pet = Pet(e);
   d["pet"] = {{"state", pet ? pet->CurrentState(0) : std::string()}, {"pose", pet ? pet->Pose : -1}};

@@ -1,8 +1,14 @@
 #include "screens/ui_manager.h"
 
+#include "character/sound_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/input/input_router.h"
 #include "engine/statics.h"
+#include "engine/store/pref_store.h"
 #include "engine/store/save_store.h"
 #include "game/instance.h"
+#include "host/ads.h"
+#include "house/enum_control.h"
 
 eng::Ref<UIManager> UIManager::instance;
 bool UIManager::InUI = false;
@@ -16,29 +22,98 @@ eng::StaticReset reset{[] {
   UIManager::InUI = false;
   UIManager::IsSound = UIManager::IsFx = UIManager::IsNotif = true;
 }};
+
+constexpr double kPanelClose = 0.7;  // scaled seconds from "Exit" to hidden
+
+void Play(const eng::ObjectRef& panel, const char* state) {
+  eng::GameObject* o = panel.get();
+  if (eng::Animator* anim = o ? o->Get<eng::Animator>() : nullptr) anim->Play(state, 0);
+}
+
+void FreeHouse() {
+  EnumControl::CurrectState = EnumControl::What::None;
+  UIManager::InUI = false;
+}
+
 }  // namespace
 
 void UIManager::OnCreate() {
   game::Register(instance, this);
 }
 
-// The switches mirror their stored keys from every start of the house on; their icons and the mixers
-// come with the settings panel.
 void UIManager::OnActivate() {
-  eng::SaveStore& saves = GetEngine().Saves();
-  IsSound = saves.Load("IsSound", 1) == 1;
-  IsFx = saves.Load("IsFx", 1) == 1;
-  IsNotif = saves.Load("IsNotif", 1) == 1;
+  CheckSettings();
+  if (GetEngine().Prefs().GetInt("NotFirstLaunch", 0) != 0) StartRoutine(CallStart());
 }
 
-// The daily reward comes with the daily reward panel: nothing to check yet.
-void UIManager::WaitDaily() {}
+void UIManager::OpenPanel(const eng::ObjectRef& panel, bool sound) {
+  game::SetActive(panel, true);
+  Play(panel, "Enter");
+  EnumControl::CurrectState = EnumControl::What::UI;
+  InUI = true;
+  if (sound) SoundManager::PlayGlobal(0);
+}
 
-// The sleep potion's button comes with the potion panel: nothing to show yet.
-void UIManager::CheckPotionButton() {}
+eng::Routine UIManager::ClosePanel(eng::ObjectRef panel, bool sound, double settle) {
+  if (sound) SoundManager::PlayGlobal(0);
+  Play(panel, "Exit");
+  co_await eng::Wait(kPanelClose);
+  game::SetActive(panel, false);
+  if (settle > 0) co_await eng::Wait(settle);
+  FreeHouse();
+}
 
-// The potion's effect comes with the potion panel: nothing to make yet.
-void UIManager::CreateParticlePotion() {}
+// --- start of a visit --------------------------------------------------------------------------------
 
-// The exit dialog comes with the exit panel: nothing to show yet.
-void UIManager::Exit(int) {}
+namespace {
+// Nothing opens over the first-run tutorial.
+bool TutorialDone(eng::Engine& e) {
+  return e.Prefs().GetInt("IsTutorial", 0) == 1;
+}
+}  // namespace
+
+eng::Routine UIManager::CallStart() {
+  if (!TutorialDone(GetEngine())) co_return;
+  if (GetEngine().Saves().Load("MiniGame", 0) == 1) {
+    MiniGameED(1);
+    co_return;
+  }
+  co_await eng::Wait(0.2);
+  CallRate();
+}
+
+// Counts house starts; the rating panel itself opens only from its own control.
+void UIManager::CallRate() {
+  if (EnumControl::CurrectState != EnumControl::What::None || InUI) return;
+  eng::Engine& e = GetEngine();
+  eng::SaveStore& saves = e.Saves();
+  const int32_t count = saves.Load("ratecount", 0);
+  if (e.Prefs().GetInt("NotFirstLaunch", 0) == 1 && count > 2 && saves.Load("rate", 0) == 0) {
+    saves.Save("ratecount", 0);
+    return;
+  }
+  if (count > 2) return;
+  saves.Save("ratecount", count + 1);
+  if (Ads::CalledSpecial)
+    StartRoutine(WaitDailyy());
+  else
+    Ads::CalledSpecial = true;  // the first check of a run of the app starts nothing else
+}
+
+// --- the back key ------------------------------------------------------------------------------------
+
+void UIManager::OnFrame() {
+  if (GetEngine().Input().KeyPressed(eng::Key::Back) && !InUI) Ads::ShowExitPanel();
+}
+
+std::span<const eng::MessageEntry> UIManager::Messages() const {
+  static const eng::MessageEntry entries[] = {
+      eng::Message("SettingsED", &UIManager::SettingsED),
+      eng::Message("EDDaily", &UIManager::EDDaily),
+      eng::Message("DailyReward", &UIManager::DailyReward),
+      eng::Message("EDRate", &UIManager::EDRate),
+      eng::Message("Exit", &UIManager::Exit),
+      eng::Message("CollectPotion", &UIManager::CollectPotion),
+  };
+  return entries;
+}

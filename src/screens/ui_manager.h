@@ -1,7 +1,11 @@
 // The house's menu hub: the class-wide menu flags the whole game reads, and the panels over the house
 // (settings, daily reward, rating, exit, sleep potion, mini-games, to-do list).
+//
+// Every panel opens and closes the same way: shown, its "Enter" state, the screen state UI and InUI,
+// sound 0; closing plays sound 0 and "Exit", waits 0.7 s, hides it and frees the house.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +16,8 @@
 namespace eng {
 class Image;
 class Text;
+class MixerGroup;
+class InputField;
 }  // namespace eng
 
 // One of the maker's other apps, advertised on the mini-game panel.
@@ -19,6 +25,12 @@ struct OtherGames {
   eng::Sprite ImgFor;
   std::string TextFor;
   std::string UrlTo;  // its store address
+};
+
+// One day of the daily reward's streak.
+struct DailyCollection {
+  int32_t Coins = 0;
+  int32_t Diamonds = 0;
 };
 
 class UIManager : public eng::Component {
@@ -30,9 +42,39 @@ class UIManager : public eng::Component {
   static bool IsFx;     // effects on ("IsFx")
   static bool IsNotif;  // reminders on ("IsNotif")
 
-  // --- editor fields ----------------------------------------------------------------------------
-  std::string DefaultVideo;         // the tutorial video clip (a path under assets/)
-  eng::Template ParticleHalloween;  // the seasonal decoration's effect
+  static constexpr int kDays = 7;                // the daily streak's length
+  static constexpr int32_t kPotionPrice = 150;   // coins
+  static constexpr float kPotionSleep = 50;      // added to the bedroom meter
+  static constexpr float kPotionBelow = 20;      // the potion is offered at this bedroom meter or less
+  static constexpr int32_t kCommunityGift = 10;  // diamonds, once per link
+  static constexpr int kShareButton = 4;         // the community button that shares instead of a link
+
+  // --- editor fields: settings ------------------------------------------------------------------
+  eng::ObjectRef SettingsPanel;          // "Enter" / "Exit"
+  std::vector<eng::ObjectRef> Cases;     // pages: 0 switches, 1 language, 2 community, 3 information
+  std::vector<eng::ObjectRef> CaseTabs;  // the mark on each page's tab, shown with its page
+  std::array<eng::ObjectRef, 2> Sound, Fxs, Notif;  // [0] shown when on, [1] when off
+  eng::MixerGroup* SoundMixer = nullptr;            // "Volume" 0 dB on, -80 dB off
+  eng::MixerGroup* FxMixer = nullptr;
+  eng::Ref<eng::InputField> InputName;         // the pet's name
+  std::vector<eng::ObjectRef> LanguagesBttns;  // named by their language code; child 0 the highlight
+  std::vector<eng::ObjectRef> CommunityBttns;  // child 2 the "new" badge
+  std::vector<std::string> LinksCommunity;     // one per community button (the share button's unused)
+  std::string PrivacyLink, MoreGamesLink;      // web addresses
+  std::string DefaultVideo;                    // the tutorial video clip (a path under assets/)
+  eng::Template ParticleHalloween;             // the seasonal decoration's effect
+
+  // --- editor fields: daily reward, rating, exit, potion ------------------------------------------
+  eng::ObjectRef DailyPanel;
+  std::vector<DailyCollection> DailyList;   // days 1 to 7
+  std::vector<eng::ObjectRef> LightsDaily;  // marker d - 1 is lit on day d
+  eng::ObjectRef RatePanel, ExitPanel;
+  std::array<eng::ObjectRef, 2> CaseWhatPotion;  // [0] pay with coins, [1] watch a video; parent: the group
+  eng::Template PrefabPotionEff;                 // copied at its own place
+
+  // --- run time ---------------------------------------------------------------------------------
+  std::string lang;  // the language tapped and not yet applied
+  int32_t CountDayCollection = 1;
 
   // --- editor fields: the mini-game panel -------------------------------------------------------
   static constexpr double kPromoSeconds = 10;  // scaled seconds each advertised app shows
@@ -50,10 +92,53 @@ class UIManager : public eng::Component {
   void CreateParticlePotion();
   void Exit(int i);
 
+  // --- settings ---------------------------------------------------------------------------------
+  void SettingsED(int i);  // 1 open, 0 close (the name is saved on close)
+  void GoToCase(int z);
+  void SoundBool();
+  void FxBool();
+  void NotifBool();
+  void ClickLanguage(int b);
+  void SetLanguageCurrect();
+  void ClickCommunity(int b);
+  void RateUs();  // closes settings, then opens the rating panel
+  void Privacy();
+  void MoreGames();
+  void GoToSite(const std::string& what);
+  void CheckSettings();
+  void CheckCommunity(double seconds);
+
+  // --- daily reward, rating, exit, potion ---------------------------------------------------------
+  void DailyReward();  // the daily check
+  void EDDaily(int i);
+  void Claim();
+  void EDRate(int i);
+  void RateIt(int i);  // 0 now, 1 later, 2 never
+  void AppQuitAppQuit();
+  void AdSleepPotion(int i);  // 0 the video, 1 coins
+  void CollectPotion();
+
   void OnCreate() override;
   void OnActivate() override;
+  void OnFrame() override;
+  std::span<const eng::MessageEntry> Messages() const override;
 
  private:
+  void OpenPanel(const eng::ObjectRef& panel, bool sound);
+  eng::Routine ClosePanel(eng::ObjectRef panel, bool sound, double settle);
+  void SetSwitch(const std::array<eng::ObjectRef, 2>& icons, bool on);
+  eng::Routine SettingsEDDelay(int i);
+  eng::Routine GoToCaseS(int z);
+  eng::Routine RateAfterSettings();
+  eng::Routine WaitSecCheck(double seconds);
+  eng::Routine CallStart();
+  void CallRate();
+  eng::Routine WaitDailyy();
+  eng::Routine CloseDaily(bool claimed);
+  eng::Routine CloseRate();
+
+  bool daily_claimable_ = false;  // the open daily panel has not paid yet
+
   eng::Routine MiniGameEDD(int i);
   eng::Routine SetImages();
 

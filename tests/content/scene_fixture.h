@@ -10,6 +10,7 @@
 #include "content/scenes.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "host/ads.h"
 #include "house/room_manager.h"
 #include "state/prefs_save.h"
 #include "support/engine_fixture.h"
@@ -54,11 +55,17 @@ class SceneTest : public test::EngineTest {
     prefs->Save();
   }
 
-  // The house as a returning player sees it: loaded, its start-up run, the once-a-run promotion closed.
+  // The house as a returning player sees it: loaded, its start-up run, the daily reward or the
+  // once-a-run promotion closed.
   void StartHouse() {
     FinishedFirstRun();
     E().LoadScene("Main");
     StepSeconds(1.5);
+    if (Shown("DailyClose")) {
+      Tap("DailyClose");
+      StepSeconds(1);
+      Ads::PromoPanelShowed = true;  // the run's promotion would come at the next visit of the living room
+    }
     if (Shown("PromoClose")) Tap("PromoClose");
     StepSeconds(0.5);
   }

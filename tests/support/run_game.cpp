@@ -81,8 +81,8 @@ GameRun RunGame(const std::string& data_dir, const std::string& script, long lon
 }
 
 std::string FirstStart() {
-  return "wait 3.5\ntap-object StartButton\nwait 1\ntap-object IntroBox\nwait 6\ntap-object PromoClose\nwait "
-         "0.5\n";
+  return "wait 3.5\ntap-object StartButton\nwait 1\ntap-object IntroBox\nwait 6\ntap-object DailyClose\nwait "
+         "1\n";
 }
 
 std::string Restart() {
