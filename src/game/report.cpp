@@ -13,9 +13,11 @@
 #include "engine/store/stamp.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "host/ads.h"
 #include "house/change_items_scriptable.h"
 #include "house/enum_control.h"
 #include "house/room_manager.h"
+#include "minigames/frame/mini_game_manager.h"
 #include "rooms/kitchen/food_scriptable.h"
 #include "screens/ui_manager.h"
 #include "state/level_manager.h"
@@ -206,6 +208,20 @@ std::string LabelOf(eng::GameObject* o) {
 
 }  // namespace
 
+// The mini-game frame's run and the game's own state; the frame's class-wide values also in the house
+// (the task board reads the last two after the return).
+Json MiniGame() {
+  Json m = {{"state", ToString(MiniGameControl::CurrectMini)},
+            {"points", MiniGameControl::Points},
+            {"how_much_points", Ads::HowMuchPoints},
+            {"current", Ads::CurrectMiniGame}};
+  Json game = Json::object();
+  if (MiniGameControl* frame = MiniGameControl::instance.get())
+    if (MiniGameManager* manager = frame->Manager()) manager->Report(game);
+  m["game"] = game;
+  return m;
+}
+
 std::string DumpJson(eng::Engine& e, const HostCalls& host_calls) {
   Json d;
   d["frame"] = e.Time().frame;
@@ -231,6 +247,7 @@ std::string DumpJson(eng::Engine& e, const HostCalls& host_calls) {
   for (const auto& [method, arg] : host_calls) calls.push_back(Json::array({method, arg}));
   d["host_calls"] = calls;
   d["saving"] = Saving(SaveWarning::Health(e).saving);
+  d["minigame"] = MiniGame();
   return Line(d);
 }
 

@@ -5,7 +5,9 @@
 // "NotFirstLaunch", "IsTutorial", "IsDirtyTeeths", as the game reads them now), "clock" (the wall clock,
 // Unix seconds), "stamp" (the wall clock of the stamp the next time check charges from, or null) and
 // "saving" ("ok", "failing" while writes fail and wait to be retried, "read-only" for a run that writes
-// nothing).
+// nothing). "minigame" holds the mini-game frame's "state" (its run state), "points" (the visit's score not
+// yet paid), "how_much_points" and "current" (Ads::HowMuchPoints and Ads::CurrectMiniGame, read by the
+// task board after the return) and "game" (the game's own state, empty outside a game).
 #pragma once
 
 #include <string>

@@ -3,10 +3,16 @@
 // continue.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "game/report.h"
 #include "host/ads.h"
 #include "house/room_manager.h"
+#include "minigames/frame/frame_panels.h"
 #include "minigames/frame/mini_game_control.h"
+#include "minigames/frame/mini_game_sound.h"
 #include "minigames/stub_game.h"
 #include "state/prefs_save.h"
 
@@ -155,6 +161,10 @@ TEST_F(FrameTest, EveryExitPaysTheScoreOnce) {
       Game().Score(7);
     }
     if (exit == "pause menu exit") {
+      const nlohmann::json run = nlohmann::json::parse(game::DumpJson(E(), {}))["minigame"];
+      EXPECT_EQ(run["state"], "EnterPanel");
+      EXPECT_EQ(run["points"], 7);
+      EXPECT_EQ(run["current"], 1);
       Tap("PauseButton");
       StepSeconds(0.2);
       EXPECT_EQ(Text("PauseScore"), "SCORE: 7");
@@ -176,6 +186,7 @@ TEST_F(FrameTest, EveryExitPaysTheScoreOnce) {
     EXPECT_EQ(MiniGameControl::Points, 0);
     if (E().ActiveSceneName() == "Main") {
       EXPECT_DOUBLE_EQ(E().Time().scale, 1) << "the house is not frozen";
+      EXPECT_EQ(Ads::HowMuchPoints, c.coins_after_exit - 100) << "kept for the task board";
     }
   }
 }
@@ -261,6 +272,30 @@ TEST_F(FrameTest, AVideoContinueRevivesOnceAndOnlyTheGameOverThatAskedForIt) {
     EXPECT_EQ(MiniGameControl::CurrectMini, state);
     if (w == "after the wait ran out") StepSeconds(12);  // the timeout reloads the game
   }
+}
+
+// The games' sound player: each effect on a free source, and the music fading in on real time.
+TEST_F(FrameTest, GameSoundsTakeAFreeSourceAndTheMusicFadesInOnRealTime) {
+  E().LoadScene(stub::kScene);
+  Step();
+  MiniGameSound* sounds = minigames::GameSounds(E(), {"ui_pop", "ui_coin"});
+  eng::AudioSource* music = sounds->Me.get();
+  ASSERT_NE(music, nullptr);
+  EXPECT_EQ(music->volume, 0);
+  Step();
+  sounds->PlaySound(0, 0);
+  sounds->PlaySound(1, 0);
+  sounds->PlaySound(7, 0);  // not in the list: nothing
+  Step();
+  EXPECT_EQ(sounds->AudioSrc[0]->clip, sounds->ListOfClips[0]);
+  EXPECT_EQ(sounds->AudioSrc[1]->clip, sounds->ListOfClips[1]);
+  EXPECT_FALSE(sounds->AudioSrc[2]->IsPlaying());
+  MiniGameControl::SetTimeScale(0);
+  E().SetTimeScale(0);
+  StepSeconds(sounds->NewVolume * MiniGameSound::kFadeSeconds / 2);
+  EXPECT_NEAR(music->volume, sounds->NewVolume / 2, 0.01);
+  StepSeconds(sounds->NewVolume * MiniGameSound::kFadeSeconds);
+  EXPECT_FLOAT_EQ(music->volume, sounds->NewVolume);
 }
 
 }  // namespace

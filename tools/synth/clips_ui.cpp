@@ -227,6 +227,27 @@ Samples WhooshClip() {
   return out;
 }
 
+// A mini-game's run ends: a gentle falling run, a low note to rest on.
+Samples GameOver() {
+  Samples out = Arpeggio(Mallet, {"G5", "E5", "C5", "G4"}, 0.13);
+  MixInto(out, Arpeggio(Pluck, {"G4", "E4", "C4", "G3"}, 0.13), 0.0, 0.35f);
+  MixInto(out, Pad(NoteHz("C4"), 0.6), 0.45, 0.35f);
+  return Trimmed(WithRoom(out, kSmallRoom, 0.25), 1.1);
+}
+
+// A mini-game's score reaches the wallet: coins tumbling in, then a bright chime.
+Samples Payout() {
+  Samples out;
+  const char* notes[] = {"C7", "E7", "G7", "E7", "C8"};
+  for (int i = 0; i < 5; ++i) {
+    MixInto(out, Bell(NoteHz(notes[i]), 0.18), 0.06 * i, 0.55f);
+    MixInto(out, NoiseBurst({0.006, FilterType::kHighpass, 6000.0, 0.8, static_cast<unsigned>(40 + i)}),
+            0.06 * i, 0.25f);
+  }
+  MixInto(out, Glitter(0.5, 12, 45), 0.2, 0.5f);
+  return Trimmed(WithRoom(out, kSmallRoom, 0.2), 0.8);
+}
+
 }  // namespace
 
 std::vector<ClipSpec> UiClips() {
@@ -254,6 +275,8 @@ std::vector<ClipSpec> UiClips() {
       {"ui_pinata_hit", fx, false, PinataHit},
       {"ui_pinata_burst", fx, false, PinataBurst},
       {"ui_whoosh", fx, false, WhooshClip},
+      {"ui_game_over", fx, false, GameOver},
+      {"ui_payout", fx, false, Payout},
   };
 }
 

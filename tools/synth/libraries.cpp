@@ -38,7 +38,7 @@ std::vector<Library> GameLibraries() {
        {"ui_click",      "ui_purchase", "ui_arrow",        "ui_panel_open",   "ui_panel_play", "ui_select",
         "ui_locked",     "ui_switch",   "ui_door",         "ui_light_switch", "ui_wardrobe",   "ui_buy_food",
         "ui_coin",       "ui_pop",      "ui_whoosh",       "ui_wheel_tick",   "ui_prize",      "ui_level_up",
-        "ui_pinata_hit", "ui_sparkle",  "ui_pinata_burst", "ui_seasonal"},
+        "ui_pinata_hit", "ui_sparkle",  "ui_pinata_burst", "ui_seasonal",     "ui_game_over",  "ui_payout"},
        0.9,
        1.1},
       {"BathroomSounds",

@@ -3,9 +3,12 @@
 #include "character/sound_manager.h"
 #include "content/sounds.h"
 #include "content/widgets.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "minigames/frame/mini_game_control.h"
+#include "minigames/frame/mini_game_sound.h"
 #include "state/prefs_save.h"
 
 namespace minigames {
@@ -16,7 +19,9 @@ using content::kCream;
 using content::kInk;
 
 constexpr eng::Vec2 kScreen{eng::Renderer::kCanvasWidth, eng::Renderer::kCanvasHeight};
-constexpr float kTopBarY = 860;  // centre of the in-game bar, canvas units
+constexpr float kTopBarY = 860;    // centre of the in-game bar, canvas units
+constexpr int kEffectSources = 4;  // effects that can overlap
+constexpr float kMusicVolume = 0.35f;
 
 // A call on the frame that may be gone by the time the button is tapped.
 template <class Fn>
@@ -51,35 +56,42 @@ void PauseMenu(eng::Engine& e, eng::GameObject& root, MiniGameControl& frame) {
 void GameOverPanel(eng::Engine& e, eng::GameObject& root, MiniGameControl& frame) {
   eng::GameObject* panel =
       content::Dialog(e, "GameOverPanel", &root, "ui/panel.svg", {0, 0}, "Game over", 520);
-  frame.ScoreTxt = content::Label(e, "GameOverScore", panel, ": 0", {0, 380}, {700, 100},
-                                  {.font_size = 72, .color = kInk, .outline = 0, .translated = false});
-  content::Label(e, "ContinueCaption", panel, "Continue?", {0, 250}, {700, 80},
+  // "SCORE" and the frame's ": N" side by side, read as one line.
+  content::Label(e, "GameOverScoreCaption", panel, "SCORE", {-170, 350}, {320, 100},
+                 {.font_size = 72, .color = kInk, .outline = 0, .align = eng::TextAlign::Right});
+  frame.ScoreTxt = content::Label(
+      e, "GameOverScore", panel, ": 0", {140, 350}, {300, 100},
+      {.font_size = 72, .color = kInk, .outline = 0, .align = eng::TextAlign::Left, .translated = false});
+  content::Label(e, "ContinueCaption", panel, "Continue?", {0, 220}, {700, 80},
                  {.font_size = 54, .color = kInk, .outline = 0, .bold = false});
   frame.Count10 = content::Label(
-      e, "Countdown", panel, "10", {0, 80}, {300, 220},
+      e, "Countdown", panel, "10", {0, 30}, {300, 220},
       {.font_size = 200, .color = eng::Color::Hex(0xF2B33D), .outline = 9, .translated = false});
+
+  eng::GameObject* offers = content::Group(e, "ContinueOffers", panel);
+  frame.ContinueButtons = offers->Add<eng::CanvasGroup>();
 
   // Pay with coins: always offered; the price beside a coin on the pill.
   content::ButtonParts pay = content::LabelButton(
-      e, "PayContinueButton", panel, "ui/button_pill_green.svg", {-170, -200}, "",
+      e, "PayContinueButton", offers, "ui/button_pill_green.svg", {-170, -220}, "",
       OnFrame(frame, [](MiniGameControl& f) { f.PayToContinue(true); }), {30, 0}, {200, 90}, 60);
   pay.object->SetLocalScale(0.85f);
   content::Picture(e, "PayCoin", pay.object, "ui/coin.svg", {-120, 0}, 0.8f);
   frame.CoinHowMuch = pay.label;
   frame.PayButton = pay.object;
   frame.RefusalTxt = content::Label(
-      e, "RefusalText", panel, "", {0, -330}, {760, 70},
+      e, "RefusalText", panel, "", {0, -360}, {760, 70},
       {.font_size = 46, .color = eng::Color::Hex(0xD65A4A), .outline = 0, .translated = false});
   frame.RefusalTxt->Object().SetActive(false);
 
   // Watch a video: live when one is ready, a grey face that says so when none is.
-  eng::GameObject* no_video = content::Group(e, "NoVideo", panel, {200, -200});
+  eng::GameObject* no_video = content::Group(e, "NoVideo", offers, {200, -220});
   eng::GameObject* not_ready =
       content::PictureButton(e, "VideoNotReadyButton", no_video, "minigames/video_off.svg", {},
                              OnFrame(frame, [](MiniGameControl& f) { f.NoVideo(); }))
           .object;
   frame.NoVideoButton = not_ready;
-  eng::GameObject* video = content::Group(e, "Video", panel, {200, -200});
+  eng::GameObject* video = content::Group(e, "Video", offers, {200, -220});
   content::PictureButton(e, "VideoContinueButton", video, "ui/video.svg", {},
                          OnFrame(frame, [](MiniGameControl& f) { f.PayToContinue(false); }), 1.1f);
   frame.Buttons = {no_video, video};
@@ -120,6 +132,25 @@ eng::Template MiniGamePanels() {
             GameOverPanel(e, root, *frame);
             LoadingPanel(e, root, *frame);
           }};
+}
+
+MiniGameSound* GameSounds(eng::Engine& e, const std::vector<std::string>& clips) {
+  eng::GameObject* root = e.CreateObject("MiniGameSound");
+  auto* music = root->Add<eng::AudioSource>();
+  music->clip = e.Audio().LoadClip("sounds/music_minigame.wav");
+  music->loop = true;
+  music->volume = kMusicVolume;
+  music->output = &e.Audio().Group("Music");
+  music->play_on_activate = true;
+  auto* sounds = root->Add<MiniGameSound>();
+  for (int s = 0; s < kEffectSources; ++s) {
+    auto* source = e.CreateObject("Effect" + std::to_string(s), root)->Add<eng::AudioSource>();
+    source->output = &e.Audio().Group("Effects");
+    sounds->AudioSrc.push_back(source);
+  }
+  for (const std::string& clip : clips)
+    sounds->ListOfClips.push_back(e.Audio().LoadClip("sounds/" + clip + ".wav"));
+  return sounds;
 }
 
 }  // namespace minigames

@@ -6,12 +6,21 @@
 // "VideoContinueButton", "VideoNotReadyButton" (game-over panel, with "Countdown").
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/engine.h"
+
+class MiniGameSound;
 
 namespace minigames {
 
 inline constexpr int kPanelsOrder = 40;  // above the game's own canvases (keep theirs below this)
 
 eng::Template MiniGamePanels();
+
+// A game's sound player on an object "MiniGameSound": the mini-game music fading in on its own source,
+// and `clips` (file names under assets/sounds/, without ".wav"), numbered in that order, on four sources.
+MiniGameSound* GameSounds(eng::Engine& e, const std::vector<std::string>& clips);
 
 }  // namespace minigames

@@ -26,9 +26,11 @@ eng::StaticReset reset{[] {
   game_time_scale = 1;
 }};
 
-constexpr int kSoundPanel = 0;     // house sound of every panel change
-constexpr int kSoundContinue = 5;  // a continue asked for
-constexpr int kSoundRefused = 6;   // a pay tap without the coins
+constexpr int kSoundPanel = 0;      // house sound of every panel change
+constexpr int kSoundContinue = 5;   // a continue asked for
+constexpr int kSoundRefused = 6;    // a pay tap without the coins
+constexpr int kSoundGameOver = 22;  // the game-over panel opens
+constexpr int kSoundPayout = 23;    // a score reaches the wallet
 constexpr double kEnterWait = 0.1, kLeaveWait = 0.3, kPauseWait = 0.1, kCloseWait = 0.4;
 constexpr double kSpinSeconds = 1;  // one turn of the loading spinner
 
@@ -41,6 +43,13 @@ void SetText(const eng::Ref<eng::Text>& label, const std::string& text) {
 }
 
 }  // namespace
+
+const char* ToString(MiniGameControl::MiniGmEnums state) {
+  static constexpr const char* kNames[] = {"None",     "EnterPanel", "PauseMeny",
+                                           "GameOver", "InProcess",  "Loading"};
+  const auto i = static_cast<size_t>(state);
+  return i < std::size(kNames) ? kNames[i] : "?";
+}
 
 // --- time -------------------------------------------------------------------------------------------
 
@@ -83,6 +92,7 @@ void MiniGameControl::OnActivate() {
 // A state written from outside (a game's own close) is frozen or thawed as well.
 void MiniGameControl::OnFrame() {
   ApplyTimeScale();
+  if (eng::CanvasGroup* buttons = ContinueButtons.get()) buttons->interactable = !video_pending_;
 }
 
 // The house (or the scene below) runs at the game's last scale, never frozen by a frame that has gone.
@@ -207,6 +217,7 @@ void MiniGameControl::SavePrefs() {
     Ads::HowMuchPoints = Points;
     GetEngine().LogLine("PointsMiniGame: " + std::to_string(Points));
   }
+  if (Points > 0) Play(kSoundPayout);
   if (PrefsSave* wallet = PrefsSave::instance.get()) {
     if (IsStar)
       wallet->AdStars(Points);
@@ -287,6 +298,7 @@ eng::Routine MiniGameControl::WaitGameOver(bool i, float timer) {
   if (CurrectMini != State::EnterPanel) co_return;  // left the run meanwhile
   game::SetActive(GameOverPanel, true);
   SetState(State::GameOver);
+  Play(kSoundGameOver);
   game::SetActive(Buttons[0], !Ads::IHaveWW);
   game::SetActive(Buttons[1], Ads::IHaveWW);
   SetText(CoinHowMuch, std::to_string(HowMuchCoins));

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 
 class MiniGameManager;
@@ -35,23 +36,24 @@ class MiniGameControl : public eng::Component {
   static int32_t Points;           // score of this visit not yet paid out
 
   // --- editor fields ----------------------------------------------------------------------------
-  eng::ObjectRef Tutorial;                // the frame's hint beside the start screen
-  eng::ObjectRef EnterGamePanel;          // the in-game bar (pause button, score)
-  eng::ObjectRef PauseMeny;               // the pause menu
-  eng::Ref<eng::Text> ScoreTxt2;          // the pause menu's score line
-  eng::ObjectRef GameOverPanel;           // the game-over panel
-  eng::Ref<eng::Text> ScoreTxt;           // its score line
-  eng::Ref<eng::Text> CoinHowMuch;        // price of a paid continue
-  eng::Ref<eng::Text> Count10;            // the countdown
-  eng::Ref<eng::Text> RefusalTxt;         // "Need N coins" after a refused pay tap (hidden until then)
-  std::array<eng::ObjectRef, 2> Buttons;  // [0] shown without a rewarded video, [1] with one
-  eng::ObjectRef PayButton;               // punched when a pay tap is refused
-  eng::ObjectRef NoVideoButton;           // Buttons[0]'s face: punched when tapped
-  std::string NameOfGame;                 // the game's scene: selects the manager the frame calls
-  int32_t HowMuchCoins = 50;              // coin price of a paid continue (set by the manager)
-  eng::ObjectRef LoadingPanel;            // shown while the house loads
-  eng::ObjectRef CircleLoading;           // the spinner inside it
-  bool IsStar = false;                    // pay the score in stars instead of coins
+  eng::ObjectRef Tutorial;                     // the frame's hint beside the start screen
+  eng::ObjectRef EnterGamePanel;               // the in-game bar (pause button, score)
+  eng::ObjectRef PauseMeny;                    // the pause menu
+  eng::Ref<eng::Text> ScoreTxt2;               // the pause menu's score line
+  eng::ObjectRef GameOverPanel;                // the game-over panel
+  eng::Ref<eng::Text> ScoreTxt;                // its score line
+  eng::Ref<eng::Text> CoinHowMuch;             // price of a paid continue
+  eng::Ref<eng::Text> Count10;                 // the countdown
+  eng::Ref<eng::Text> RefusalTxt;              // "Need N coins" after a refused pay tap (hidden until then)
+  std::array<eng::ObjectRef, 2> Buttons;       // [0] shown without a rewarded video, [1] with one
+  eng::ObjectRef PayButton;                    // punched when a pay tap is refused
+  eng::ObjectRef NoVideoButton;                // Buttons[0]'s face: punched when tapped
+  eng::Ref<eng::CanvasGroup> ContinueButtons;  // the continue buttons: greyed while a video is awaited
+  std::string NameOfGame;                      // the game's scene: selects the manager the frame calls
+  int32_t HowMuchCoins = 50;                   // coin price of a paid continue (set by the manager)
+  eng::ObjectRef LoadingPanel;                 // shown while the house loads
+  eng::ObjectRef CircleLoading;                // the spinner inside it
+  bool IsStar = false;                         // pay the score in stars instead of coins
 
   // --- operations (panel buttons, game managers, the host's answer) -------------------------------
   void EnterGameED(bool i);
@@ -98,3 +100,5 @@ class MiniGameControl : public eng::Component {
   bool video_pending_ = false;  // a video continue was asked for and not yet answered
   double video_asked_at_ = 0;   // real time of that request
 };
+
+const char* ToString(MiniGameControl::MiniGmEnums state);  // "None", "EnterPanel", ...

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/engine.h"
@@ -50,6 +51,9 @@ class MiniGameManager : public eng::Component {
   virtual bool PlayedOnTop() const { return false; }
   virtual void GameOver() {}
   virtual void ResetIt(bool) {}
+
+  // The game's own state for the runner's `dump` ("score", "steps", positions...), under "minigame".
+  virtual void Report(nlohmann::ordered_json& game) const { (void)game; }
 
   // A run is in progress: the world may move, spawn, score and take the finger.
   static bool Playing() { return MiniGameControl::CurrectMini == MiniGameControl::MiniGmEnums::EnterPanel; }
