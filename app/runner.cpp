@@ -12,11 +12,12 @@ Runner::Runner(eng::Engine& engine, eng::ManualClock& clock, game::HeadlessHost&
                plat::AudioOut* audio, std::ostream& out, std::ostream& err)
     : engine_(engine), clock_(clock), host_(host), video_(video), audio_(audio), out_(out), err_(err) {}
 
-void Runner::Frame(std::vector<eng::PointerEvent> pointer) {
+void Runner::Frame(std::vector<eng::PointerEvent> pointer, std::vector<eng::Key> keys) {
   host_.DeliverAnswers(engine_);
   eng::FrameInput input;
   input.dt = kFrame;
   input.pointer = std::move(pointer);
+  input.keys = std::move(keys);
   engine_.Step(input);
   clock_.Advance(kFrame);
   if (audio_) audio_->Pump(kFrame);
@@ -100,6 +101,9 @@ bool Runner::Execute(const game::Command& c, std::string& error) {
         error = "could not write the screenshot '" + c.name + "'";
         return false;
       }
+      return true;
+    case K::Back:
+      Frame({}, {eng::Key::Back});
       return true;
     case K::Quit:
       if (on_quit) on_quit();

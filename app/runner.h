@@ -33,7 +33,7 @@ class Runner {
 
  private:
   bool Execute(const game::Command& c, std::string& error);
-  void Frame(std::vector<eng::PointerEvent> pointer = {});
+  void Frame(std::vector<eng::PointerEvent> pointer = {}, std::vector<eng::Key> keys = {});
   void Frames(long n);
 
   eng::Engine& engine_;

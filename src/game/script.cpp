@@ -139,9 +139,12 @@ std::variant<Command, ParseError> ParseCommand(std::string_view line) {
     c.name = std::string(w[1]);
     c.method = std::string(w[2]);
     c.arg = std::string(Rest(line, 3));
-  } else if (verb == "dump" || verb == "ui" || verb == "quit") {
+  } else if (verb == "dump" || verb == "ui" || verb == "quit" || verb == "back") {
     if (n != 1) return ParseError{std::string(verb) + " takes no argument"};
-    c.kind = verb == "dump" ? Command::Kind::Dump : verb == "ui" ? Command::Kind::Ui : Command::Kind::Quit;
+    c.kind = verb == "dump"   ? Command::Kind::Dump
+             : verb == "ui"   ? Command::Kind::Ui
+             : verb == "back" ? Command::Kind::Back
+                              : Command::Kind::Quit;
   } else if (verb == "screenshot") {
     if (n < 2) return Usage("screenshot FILE");
     c.kind = Command::Kind::Screenshot;

@@ -25,6 +25,7 @@ struct Command {
     Dump,
     Ui,
     Screenshot,
+    Back,  // the phone's back key
     Quit
   };
   Kind kind = Kind::None;

@@ -42,13 +42,14 @@ TEST(Script, ReadsEveryCommand) {
   EXPECT_EQ(Parse("dump").kind, K::Dump);
   EXPECT_EQ(Parse("ui").kind, K::Ui);
   EXPECT_EQ(Parse("quit").kind, K::Quit);
+  EXPECT_EQ(Parse("back").kind, K::Back);
 }
 
 TEST(Script, RejectsBadLinesWithAClearReason) {
   const char* bad[] = {
       "jump 3", "step", "step -1", "step 2.5", "step 3x", "wait -1", "wait nan", "clock 30", "clock +x",
       "tap 1.5 0", "tap 0.5", "press 0.1 0.2 0.3", "tap-object", "drag-object A 0.5 0.5",
-      "drag-object A 2 0.5 1", "send Ads", "dump now", "screenshot", "wait inf",
+      "drag-object A 2 0.5 1", "send Ads", "dump now", "back 2", "screenshot", "wait inf",
       // Lines that would never end or would throw the clock out of range.
       "step 9223372036854775807", "wait 1e300", "drag-object A 0.5 0.5 1e20", "clock +1e300", "clock -1e12"};
   for (const char* line : bad) {
