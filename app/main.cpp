@@ -18,6 +18,7 @@
 #include "platform/sdl/audio_out.h"
 #include "platform/sdl/desktop_loop.h"
 #include "platform/sdl/desktop_services.h"
+#include "platform/sdl/microphone.h"
 #include "platform/sdl/video.h"
 #include "runner.h"
 
@@ -129,7 +130,12 @@ int main(int argc, char** argv) {
   game::DesktopHost desktop_host(files);
   if (opt.manual_host) headless_host.mode = game::AnswerMode::Manual;
 
+  // Headless, the capture keeps to the frames, so a voice fed from a file gives the same run each time.
+  plat::SdlMicrophone microphone(log, opt.headless ? plat::CapturePace::Frames : plat::CapturePace::Realtime);
+  desktop_host.has_capture_device = !microphone.Devices().empty();
+
   eng::EngineServices services;
+  services.microphone = &microphone;
   services.log = &log;
   services.clock = opt.headless ? static_cast<eng::WallClock*>(&manual_clock) : &system_clock;
   services.assets = &assets;

@@ -12,6 +12,7 @@
 #include "content/scene_motions.h"
 #include "content/scenes.h"
 #include "content/sounds.h"
+#include "content/talk.h"
 #include "content/widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -146,6 +147,7 @@ void BuildMain(eng::Engine& e) {
   // The house's 3D physics: the kitchen's food meets the pet's mouth through its triggers.
   e.CreateObject("Physics")->Add<eng::PhysicsWorld3D>();
   CharacterControll* pet = HousePet(e);
+  BuildTalk(e, *pet);
 
   RoomManager& rooms = *c.rooms;
   rooms.Main = pet;

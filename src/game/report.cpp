@@ -24,6 +24,9 @@
 #include "state/prefs_save.h"
 #include "state/save_warning.h"
 #include "state/value_manager.h"
+#include "talk/audio_player.h"
+#include "talk/audio_recorder.h"
+#include "talk/scene_control.h"
 
 namespace game {
 namespace {
@@ -206,6 +209,32 @@ std::string LabelOf(eng::GameObject* o) {
   return {};
 }
 
+const char* ToString(RecordingState state) {
+  switch (state) {
+    case RecordingState::Stop:
+      return "Stop";
+    case RecordingState::Prepare:
+      return "Prepare";
+    case RecordingState::Sleep:
+      return "Sleep";
+    case RecordingState::Record:
+      return "Record";
+  }
+  return "Stop";
+}
+
+// The talk-back: the recorder's state, its takes, the last one's length in seconds, the playbacks.
+Json Talk(eng::Engine& e) {
+  auto* recorder = e.FindComponent<AudioRecorder>();
+  auto* player = e.FindComponent<AudioPlayer>();
+  return {{"state", recorder ? ToString(recorder->State()) : "Stop"},
+          {"takes", recorder ? recorder->Takes() : 0},
+          {"last_take", recorder ? Round3(static_cast<float>(recorder->LastTakeSeconds())) : 0.0},
+          {"playbacks", player ? player->Playbacks() : 0},
+          {"is_rec", SceneControl::isRec},
+          {"mic_on", SceneControl::MicOn}};
+}
+
 }  // namespace
 
 // The mini-game frame's run and the game's own state; the frame's class-wide values also in the house
@@ -243,6 +272,7 @@ std::string DumpJson(eng::Engine& e, const HostCalls& host_calls) {
   d["ui"] = {{"in_ui", UIManager::InUI}, {"state", ToString(EnumControl::CurrectState)}};
   CharacterControll* pet = Pet(e);
   d["pet"] = {{"state", pet ? pet->CurrentState(0) : std::string()}, {"pose", pet ? pet->Pose : -1}};
+  d["talk"] = Talk(e);
   Json calls = Json::array();
   for (const auto& [method, arg] : host_calls) calls.push_back(Json::array({method, arg}));
   d["host_calls"] = calls;

@@ -61,10 +61,10 @@ AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {
   for (const char* name : {"Music", "Effects", "Voice"}) Group(name);
 }
 
-MixerGroup& AudioSystem::Group(const std::string& name) {
-  auto& group = groups_[name];
-  if (!group) group = std::make_unique<MixerGroup>(name, master_);
-  return *group;
+MixerGroup& AudioSystem::Group(const std::string& name, const std::string& parent) {
+  if (auto it = groups_.find(name); it != groups_.end()) return *it->second;
+  const MixerGroup* above = name == parent ? master_ : &Group(parent);
+  return *(groups_[name] = std::make_unique<MixerGroup>(name, above));
 }
 
 // --- clips -----------------------------------------------------------------------------------------
@@ -213,8 +213,15 @@ void AudioSystem::RenderTrack(Track& track, float* out, int frames) {
   track.voice->Render(block, frames, StepOf(track, frames));
   const float source_gain = SourceGain(s);
   const float group_gain = GroupGain(s);
-  Mix(*track.voice, block, frames, {track.source_gain, source_gain}, {track.group_gain, group_gain}, out,
-      played);
+  if (s.output && s.output->Effect()) {  // into its group's bus, which applies the group's gain
+    Bus& bus = buses_[s.output];
+    bus.mix.resize(2 * static_cast<size_t>(frames));
+    bus.quiet_frames = 0;
+    Mix(*track.voice, block, frames, {track.source_gain, source_gain}, {1, 1}, bus.mix.data(), played);
+  } else {
+    Mix(*track.voice, block, frames, {track.source_gain, source_gain}, {track.group_gain, group_gain}, out,
+        played);
+  }
   s.RecordOutput(played, frames);
   track.source_gain = source_gain;
   track.group_gain = group_gain;
@@ -234,7 +241,34 @@ void AudioSystem::Render(float* interleaved_stereo, int frames) {
         played_.data());
   }
   std::erase_if(tails_, [](const Tail& tail) { return tail.voice.Finished(); });
+  RenderBuses(interleaved_stereo, frames);
   limiter_.Process(interleaved_stereo, frames);
+}
+
+// Each effect runs while its sources sound and for its tail after, fed silence; then it rests.
+void AudioSystem::RenderBuses(float* out, int frames) {
+  for (auto it = buses_.begin(); it != buses_.end();) {
+    const MixerGroup& group = *it->first;
+    Bus& bus = it->second;
+    AudioEffect* effect = group.Effect();
+    if (!effect || bus.quiet_frames > effect->TailSeconds() * kSampleRate) {
+      it = buses_.erase(it);
+      continue;
+    }
+    bus.mix.resize(2 * static_cast<size_t>(frames));
+    effect->Process(bus.mix.data(), frames);
+    const float gain = group.Gain();
+    const float step = (gain - bus.gain) / frames;
+    for (int f = 0; f < frames; ++f) {
+      const float g = bus.gain + step * f;
+      out[2 * f] += bus.mix[2 * f] * g;
+      out[2 * f + 1] += bus.mix[2 * f + 1] * g;
+    }
+    bus.gain = gain;
+    bus.quiet_frames += frames;
+    std::fill(bus.mix.begin(), bus.mix.end(), 0.0f);
+    ++it;
+  }
 }
 
 }  // namespace eng

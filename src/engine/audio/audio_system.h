@@ -46,8 +46,8 @@ class AudioSystem {
   std::shared_ptr<const ClipLibrary> Library(const std::string& name);
 
   // A mixer group by name: "Master", "Music", "Effects" and "Voice" exist; any other name makes a
-  // new group under Master.
-  MixerGroup& Group(const std::string& name);
+  // new group under `parent` (made under Master when it is new too).
+  MixerGroup& Group(const std::string& name, const std::string& parent = "Master");
   MixerGroup& Master() { return *master_; }
 
  private:
@@ -64,6 +64,12 @@ class AudioSystem {
     float source_gain = 0;       // gains of the previous render, ramped from to the new ones
     float group_gain = 0;
   };
+  // The sum of what an effect group's sources play, before its effect and volume.
+  struct Bus {
+    std::vector<float> mix;  // interleaved stereo
+    int quiet_frames = 0;    // rendered since a source last sounded into it
+    float gain = 0;          // the group's gain at the previous render
+  };
   // A voice cut off by a stop, pause, jump or removal, fading out.
   struct Tail {
     Voice voice;
@@ -79,6 +85,7 @@ class AudioSystem {
   void StartVoice(Track& track);
   void ReleaseVoice(Track& track);
   void RenderTrack(Track& track, float* out, int frames);
+  void RenderBuses(float* out, int frames);
   const ClipLibraryIndex& LibraryIndex();
 
   Engine& engine_;
@@ -89,6 +96,7 @@ class AudioSystem {
   std::map<std::string, std::shared_ptr<const ClipLibrary>> libraries_;
   std::vector<Track> tracks_;
   std::vector<Tail> tails_;
+  std::map<const MixerGroup*, Bus> buses_;
   std::vector<float> block_;   // a voice's render
   std::vector<float> played_;  // what a source played, for its GetOutputData
   Limiter limiter_{kSampleRate};

@@ -3,7 +3,10 @@
 // as the engine, so a pointer to one stays good.
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "engine/audio/audio_effect.h"
 
 namespace eng {
 
@@ -26,7 +29,12 @@ class MixerGroup {
   // The linear gain of this group and all its parents.
   float Gain() const;
 
+  // An effect on what the group's own sources play (not its child groups'); none by default.
+  void SetEffect(std::unique_ptr<AudioEffect> effect) { effect_ = std::move(effect); }
+  AudioEffect* Effect() const { return effect_.get(); }
+
  private:
+  std::unique_ptr<AudioEffect> effect_;
   std::string name_;
   const MixerGroup* parent_;
   float volume_db_ = 0;

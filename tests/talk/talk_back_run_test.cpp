@@ -1,0 +1,116 @@
+// The pet repeats what it hears, through the real game: a spoken voice fed to SDL's disk driver as
+// the microphone, and what the game plays written by the same driver, with the sound switch off.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/store/save_store.h"
+#include "support/engine_fixture.h"
+#include "support/run_game.h"
+#include "voice_analysis.h"
+#include "voice_fixture.h"
+
+namespace talk_test {
+namespace {
+
+constexpr long long kClock = 1780315200;
+constexpr int kOutRate = 48000;
+
+struct Played {
+  std::vector<nlohmann::json> dumps;
+  std::vector<float> out;  // what the game played, mono at 48 kHz, from its first sound on
+};
+
+// The disk driver writes silence from the moment it opens until the game's first sound, for as long
+// as the start takes: the game's own sound begins at the first sample that is not zero.
+std::vector<float> FromFirstSound(std::vector<float> out) {
+  auto first = std::find_if(out.begin(), out.end(), [](float s) { return s != 0; });
+  out.erase(out.begin(), first);
+  return out;
+}
+
+class TalkBackRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A first start through the intro, then the sound switch off, so the pet's answer plays alone.
+    ASSERT_EQ(test::RunGame(dir.path().string(), test::FirstStart() + "quit\n", kClock).exit_code, 0);
+    test::MemoryLog log;
+    eng::SaveStore::Open(dir.file("save.db"), log)->Save("IsSound", 0);
+  }
+
+  // Restarts the game with `mic` as the microphone; once the house is up, the permission is granted
+  // (the first grant switches talking on) and the pet starts listening: the microphone opens then.
+  Played Run(const std::vector<float>& mic, double seconds) {
+    WriteMono(dir.file("mic.raw"), mic);
+    std::string script = test::Restart() + "wait 2.5\ntap-object PromoClose\n" +
+                         "send PermissionsForTalking AskForRecordingPremission\n"
+                         "send PermissionsForTalking GivePremissionToRecordAudioFromAS true\n"
+                         "send Pet TryListen\n";
+    for (double t = 0; t < seconds; t += 0.5) script += "wait 0.5\ndump\n";
+    script += "quit\n";
+    const std::string out = dir.file("out.raw");
+    // The driver's delay of 3 ms a buffer: the game's sound is written at about ten times its speed
+    // (the frames run faster, so the driver never waits for them), the microphone is read faster still.
+    test::GameRun run =
+        test::RunGame(dir.path().string(), script, kClock + 3600, {"--host-answers", "manual"},
+                      {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILEIN=" + dir.file("mic.raw"),
+                       "SDL_DISKAUDIOFILE=" + out, "SDL_DISKAUDIODELAY=3"});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    Played played;
+    for (const std::string& line : run.lines) played.dumps.push_back(nlohmann::json::parse(line));
+    played.out = FromFirstSound(ReadStereoAsMono(out));
+    return played;
+  }
+
+  test::TempDir dir;
+};
+
+TEST_F(TalkBackRun, PetRepeatsTheSpeechPitchedUp) {
+  std::optional<std::vector<float>> speech =
+      Spoken("Hello little pet, how are you today?", dir.path().string());
+  if (!speech) GTEST_SKIP() << "espeak-ng and sox make the test voice";
+  const std::vector<float> mic = Join({Silence(0.5), *speech, Silence(3)});
+  const std::optional<Span> said = AudibleSpan(mic, kRate);
+  ASSERT_TRUE(said);
+
+  Played heard = Run(mic, 10);
+  // The same run with a silent microphone: every other sound of the house is the same, bit for bit.
+  Played quiet = Run(Silence(4), 10);
+  std::vector<float> answer(std::min(heard.out.size(), quiet.out.size()));
+  for (size_t i = 0; i < answer.size(); ++i) answer[i] = heard.out[i] - quiet.out[i];
+
+  // One take of the speech and 1.2 s, played once, the pet talking; then it listens again.
+  const nlohmann::json& last = heard.dumps.back()["talk"];
+  EXPECT_EQ(last["takes"], 1);
+  EXPECT_EQ(last["playbacks"], 1);
+  EXPECT_NEAR(last["last_take"].get<double>(), said->Length() + 1.2, 0.2);
+  EXPECT_EQ(last["state"], "Sleep");
+  EXPECT_TRUE(last["is_rec"].get<bool>());
+  bool talked = false;
+  for (const auto& d : heard.dumps) talked |= d["pet"]["state"] == "TalkIddle";
+  EXPECT_TRUE(talked);
+  EXPECT_EQ(quiet.dumps.back()["talk"]["takes"], 0);
+
+  // The answer is as long as what was said, a set interval higher.
+  const std::optional<Span> answered = AudibleSpan(answer, kOutRate);
+  ASSERT_TRUE(answered);
+  EXPECT_NEAR(answered->Length(), said->Length(), 0.05 * said->Length());
+  const std::vector<float> spoken(mic.begin() + static_cast<long>(said->start * kRate),
+                                  mic.begin() + static_cast<long>(said->end * kRate));
+  const std::vector<float> repeated(answer.begin() + static_cast<long>(answered->start * kOutRate),
+                                    answer.begin() + static_cast<long>(answered->end * kOutRate));
+  const std::vector<double> in_pitches = VoicedPitches(spoken, kRate);
+  const std::vector<double> out_pitches = VoicedPitches(repeated, kOutRate);
+  ASSERT_GE(in_pitches.size(), 10u);
+  ASSERT_GE(out_pitches.size(), 10u);
+  const double in_f0 = Median(in_pitches), out_f0 = Median(out_pitches);
+  EXPECT_NEAR(12 * std::log2(out_f0 / in_f0), 6, 1) << in_f0 << " Hz became " << out_f0 << " Hz";
+  // Nothing of it at the speaker's own pitch.
+  const auto at_original = std::count_if(out_pitches.begin(), out_pitches.end(),
+                                         [&](double f) { return std::abs(12 * std::log2(f / in_f0)) < 1; });
+  EXPECT_LT(at_original, static_cast<long>(out_pitches.size() / 5));
+}
+
+}  // namespace
+}  // namespace talk_test
