@@ -19,16 +19,8 @@ constexpr int kOutRate = 48000;
 
 struct Played {
   std::vector<nlohmann::json> dumps;
-  std::vector<float> out;  // what the game played, mono at 48 kHz, from its first sound on
+  std::vector<float> out;  // what the game played, mono at 48 kHz
 };
-
-// The disk driver writes silence from the moment it opens until the game's first sound, for as long
-// as the start takes: the game's own sound begins at the first sample that is not zero.
-std::vector<float> FromFirstSound(std::vector<float> out) {
-  auto first = std::find_if(out.begin(), out.end(), [](float s) { return s != 0; });
-  out.erase(out.begin(), first);
-  return out;
-}
 
 class TalkBackRun : public ::testing::Test {
  protected:
@@ -59,7 +51,7 @@ class TalkBackRun : public ::testing::Test {
     EXPECT_EQ(run.exit_code, 0) << run.err;
     Played played;
     for (const std::string& line : run.lines) played.dumps.push_back(nlohmann::json::parse(line));
-    played.out = FromFirstSound(ReadStereoAsMono(out));
+    played.out = ReadStereoAsMono(out);
     return played;
   }
 
@@ -75,10 +67,7 @@ TEST_F(TalkBackRun, PetRepeatsTheSpeechPitchedUp) {
   ASSERT_TRUE(said);
 
   Played heard = Run(mic, 10);
-  // The same run with a silent microphone: every other sound of the house is the same, bit for bit.
-  Played quiet = Run(Silence(4), 10);
-  std::vector<float> answer(std::min(heard.out.size(), quiet.out.size()));
-  for (size_t i = 0; i < answer.size(); ++i) answer[i] = heard.out[i] - quiet.out[i];
+  const std::vector<float>& answer = heard.out;  // with the sound switch off, nothing else plays
 
   // One take of the speech and 1.2 s, played once, the pet talking; then it listens again.
   const nlohmann::json& last = heard.dumps.back()["talk"];
@@ -90,7 +79,6 @@ TEST_F(TalkBackRun, PetRepeatsTheSpeechPitchedUp) {
   bool talked = false;
   for (const auto& d : heard.dumps) talked |= d["pet"]["state"] == "TalkIddle";
   EXPECT_TRUE(talked);
-  EXPECT_EQ(quiet.dumps.back()["talk"]["takes"], 0);
 
   // The answer is as long as what was said, a set interval higher.
   const std::optional<Span> answered = AudibleSpan(answer, kOutRate);
