@@ -283,9 +283,9 @@ TEST_F(FrameTest, GameSoundsTakeAFreeSourceAndTheMusicFadesInOnRealTime) {
   ASSERT_NE(music, nullptr);
   EXPECT_EQ(music->volume, 0);
   Step();
-  sounds->PlaySound(0, 0);
-  sounds->PlaySound(1, 0);
-  sounds->PlaySound(7, 0);  // not in the list: nothing
+  MiniGameSound::PlaySound(0, 0);
+  MiniGameSound::PlaySound(1, 0);
+  MiniGameSound::PlaySound(7, 0);  // not in the list: nothing
   Step();
   EXPECT_EQ(sounds->AudioSrc[0]->clip, sounds->ListOfClips[0]);
   EXPECT_EQ(sounds->AudioSrc[1]->clip, sounds->ListOfClips[1]);

@@ -27,11 +27,12 @@ void MiniGameSound::OnCreate() {
 void MiniGameSound::OnFrame() {
   eng::AudioSource* me = Me.get();
   if (!me) return;
-  const float step = static_cast<float>(GetEngine().Time().unscaled_delta / kFadeSeconds);
+  const float step =
+      static_cast<float>(GetEngine().Time().unscaled_delta / static_cast<double>(kFadeSeconds));
   me->volume = std::clamp(me->volume + step, 0.0f, std::max(NewVolume, 0.0f));
 }
 
-void MiniGameSound::PlaySound(int i, float delay) {
+void MiniGameSound::PlaySoundOn(int i, float delay) {
   if (!PrefsSave::IsSound || i < 0 || i >= static_cast<int>(ListOfClips.size()) || AudioSrc.empty()) return;
   eng::AudioSource* source = nullptr;
   for (const eng::Ref<eng::AudioSource>& s : AudioSrc)
@@ -46,6 +47,6 @@ void MiniGameSound::PlaySound(int i, float delay) {
   source->PlayDelayed(delay);
 }
 
-void MiniGameSound::Play(int i, float delay) {
-  if (MiniGameSound* s = instance.get()) s->PlaySound(i, delay);
+void MiniGameSound::PlaySound(int i, float delay) {
+  if (MiniGameSound* s = instance.get()) s->PlaySoundOn(i, delay);
 }

@@ -12,7 +12,7 @@
 class MiniGameSound : public eng::Component {
  public:
   static constexpr float kMinPitch = 1, kMaxPitch = 1.1f;
-  static constexpr double kFadeSeconds = 10;  // real seconds per unit of volume while fading in
+  static constexpr float kFadeSeconds = 10;  // real seconds per unit of volume while fading in
 
   // --- class-wide -------------------------------------------------------------------------------
   static eng::Ref<MiniGameSound> instance;
@@ -25,9 +25,10 @@ class MiniGameSound : public eng::Component {
   eng::Ref<eng::AudioSource> Me;  // the source on this object (the music), fading in
   float NewVolume = 0;            // its volume as set in the editor
 
-  // Plays effect `i` after `delay` real seconds (nothing for a number not in the list, or sound off).
-  void PlaySound(int i, float delay);
-  static void Play(int i, float delay = 0);  // on the live instance, if any
+  // Effect `i` on the first free source (source 0 when all play), pitch 1 to 1.1, after `delay` real
+  // seconds, on the live instance (nothing without one, for a number not in the list, or sound off).
+  static void PlaySound(int i, float delay);
+  void PlaySoundOn(int i, float delay);
 
   void OnCreate() override;
   void OnFrame() override;
