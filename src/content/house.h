@@ -65,4 +65,7 @@ eng::Text* BuildLevelUp(eng::Engine& e, LevelManager& level);
 // The black overlay of room and scene changes, with its BlackControl.
 void BuildFade(eng::Engine& e);
 
+// The prize wheel's panel and its controller.
+void BuildPrizeWheel(eng::Engine& e);
+
 }  // namespace content::house

@@ -158,6 +158,7 @@ void BuildMain(eng::Engine& e) {
   for (int r = 0; r < house::kRoomCount; ++r) rooms.Rooms[r].RoomButton = hud.room_buttons[r];
   house::BuildItemBrowser(e, rooms);
   PromoPanel(e, rooms);
+  house::BuildPrizeWheel(e);
   pet->EyeHueSlider = &rooms.Slid->Object();
   eng::Ref<CharacterControll> pet_ref(pet);
   rooms.Slid->on_value_changed = [pet_ref](float hue) {

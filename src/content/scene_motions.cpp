@@ -1,5 +1,7 @@
 #include "content/scene_motions.h"
 
+#include <vector>
+
 #include "content/motion.h"
 
 namespace content::motions {
@@ -73,6 +75,18 @@ Machine PumpkinBurst() {
                                          {{"Glow", P::Scale, {K(0, 0.3f), K(0.35f, 1.2f), K(0.6f, 1)}},
                                           {"Glow", P::ColorA, {K(0, 1), K(1.6f, 1), K(2.6f, 0)}},
                                           {"Glow", P::RotationZ, {K(0, 0, kLinear), K(3, 40)}}})}});
+}
+
+Machine PrizeWheel() {
+  // The spin's speed, slowed from 1 to 0.1 over 2 s (ease out), ends the clip 1.4 s in: as the prize sounds.
+  constexpr float kTurns = 2, kLength = 0.72f;
+  std::vector<eng::Keyframe> turn;
+  for (int i = 0; i <= 10; ++i) {
+    const float u = static_cast<float>(i) / 10;
+    turn.push_back(K(u * kLength, -360 * kTurns * (1 - (1 - u) * (1 - u)), kLinear));
+  }
+  return MakeMachine("PrizeWheel", {{"Enter", MakeClip("Enter", 1, true, {{"", P::RotationZ, {K(0, 0)}}})},
+                                    {"Loop", MakeClip("Loop", kLength, false, {{"", P::RotationZ, turn}})}});
 }
 
 Machine CardSparkle() {

@@ -32,6 +32,10 @@ Machine WakeUpBalloon();
 Machine WakeUpDrop();
 Machine WakeUpHearts();
 
+// The prize wheel: "Enter" at rest, "Loop" two turns clockwise that slow down and come to rest where
+// they began (a whole number of turns), so the wheel stops on the sector its parent is turned to.
+Machine PrizeWheel();
+
 // The intro's box: "IntroStart" drops it in (then calls "EnableBoxMain"), "IntroIddleBox" wobbles,
 // "IntroEndBox" pops the lid off and the box fades. Child "Box" holds "Back", "Front" and "Lid"; `lid` is
 // the lid's rest position under "Box" (world units). The child "IntroHint" shows while the box waits.

@@ -102,11 +102,12 @@ eng::Routine GoToCollider::WaitSec() {
       EnumControl::CurrectState = EnumControl::What::None;
     }
   } else if (Scene == "Gift") {
+    // The video plays over the house, and one closed early answers nothing: the house must not wait.
+    // Freed first, since a watched video may open the prize wheel at once.
+    EnumControl::CurrectState = EnumControl::What::None;
     Ads::ShowVideo("Gift");
     SoundManager::PlayGlobal(0);
     RoomManager::instance->DisableGift();
-    // The video plays over the house, and one closed early answers nothing: the house must not wait.
-    EnumControl::CurrectState = EnumControl::What::None;
   } else if (Scene == "Wardrobe") {
     if (!ValueManager::IsSleeping && finished) {
       RoomManager& rooms = *RoomManager::instance;
