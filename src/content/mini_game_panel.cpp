@@ -64,9 +64,14 @@ void BuildMiniGamePanel(eng::Engine& e, UIManager& hub) {
   std::sort(games.begin(), games.end(), [](auto* a, auto* b) { return a->index < b->index; });
   eng::GameObject* grid = Group(e, "MiniGameTiles", window);
   auto* tiles = grid->Add<eng::CanvasGroup>();
-  for (size_t n = 0; n < games.size(); ++n) {
-    const int column = static_cast<int>(n) % kColumns, row = static_cast<int>(n) / kColumns;
-    Tile(e, grid, *games[n], {(column - 1) * kTileStep.x, kFirstRowY - row * kTileStep.y}, tiles);
+  // Rows of three; a shorter last row is centred.
+  const int count = static_cast<int>(games.size());
+  for (int n = 0; n < count; ++n) {
+    const int row = n / kColumns, column = n % kColumns;
+    const int in_row = std::min(kColumns, count - row * kColumns);
+    const float x = (static_cast<float>(column) - static_cast<float>(in_row - 1) / 2) * kTileStep.x;
+    Tile(e, grid, *games[static_cast<size_t>(n)], {x, kFirstRowY - static_cast<float>(row) * kTileStep.y},
+         tiles);
   }
   if (games.empty())
     Label(e, "MiniGamesSoon", window, "New games are on their way!", {0, 100}, {700, 200},

@@ -1,26 +1,16 @@
 // The mini-game panel over the house: the launcher's tiles and the rotating advertisement of the maker's
 // other apps. "MiniGame" in the SaveStore remembers it open, so the house reopens on it after a game.
 #include "character/sound_manager.h"
-#include "engine/animation/animator.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/instance.h"
-#include "house/enum_control.h"
 #include "house/room_manager.h"
 #include "screens/ui_manager.h"
 
 namespace {
 
-constexpr double kOpenDelay = 0.2;     // scaled seconds before the panel shows
-constexpr double kHintDoneDelay = 1;   // scaled seconds before the toy box's hint counts as done
-constexpr double kCloseSeconds = 0.7;  // scaled seconds of its "Exit"
-
-void PlayState(const eng::ObjectRef& panel, const char* state) {
-  eng::GameObject* o = panel.get();
-  if (eng::Animator* anim = o ? o->Get<eng::Animator>() : nullptr) anim->Play(state, 0);
-}
-
+constexpr double kOpenDelay = 0.2;    // scaled seconds before the panel shows
+constexpr double kHintDoneDelay = 1;  // scaled seconds before the toy box's hint counts as done
 }  // namespace
 
 void UIManager::MiniGameED(int i) {
@@ -36,10 +26,7 @@ eng::Routine UIManager::MiniGameEDD(int i) {
     co_await eng::EndOfFrame{};
     co_await eng::EndOfFrame{};
     co_await eng::Wait(kOpenDelay);
-    game::SetActive(MiniGamePanel, true);
-    PlayState(MiniGamePanel, "Enter");
-    EnumControl::CurrectState = EnumControl::What::UI;
-    InUI = true;
+    OpenPanel(MiniGamePanel, false);
     saves.Save("MiniGame", 1);
     promo_ = StartRoutine(SetImages());
     co_await eng::Wait(kHintDoneDelay);
@@ -47,12 +34,7 @@ eng::Routine UIManager::MiniGameEDD(int i) {
     co_return;
   }
   saves.Save("MiniGame", 0);
-  SoundManager::PlayGlobal(0);
-  PlayState(MiniGamePanel, "Exit");
-  co_await eng::Wait(kCloseSeconds);
-  game::SetActive(MiniGamePanel, false);
-  EnumControl::CurrectState = EnumControl::What::None;
-  InUI = false;
+  co_await ClosePanel(MiniGamePanel, true, 0);
 }
 
 // Every kPromoSeconds the next app, from a random one; with fewer than two apps it stays.

@@ -14,6 +14,7 @@
 #include "minigames/frame/mini_game_control.h"
 #include "minigames/frame/mini_game_sound.h"
 #include "minigames/stub_game.h"
+#include "rewards/mini_game_check_task.h"
 #include "state/prefs_save.h"
 
 namespace {
@@ -32,7 +33,10 @@ class FrameTest : public scene_test::SceneTest {
   void EnterStub(int coins = 100) {
     prefs->SetInt("Coins", coins);
     StartHouse();
-    Ads::CurrectMiniGame = 1;
+    Tap("ToyBox");
+    StepSeconds(1);
+    // As a tile does (the stand-in has none).
+    MiniGameCheckTask::SetLastGame(1);
     RoomManager::instance->GoToMiniGame(stub::kScene);
     StepSeconds(1);
     ASSERT_TRUE(Shown("StubSplash"));
@@ -187,6 +191,8 @@ TEST_F(FrameTest, EveryExitPaysTheScoreOnce) {
     if (E().ActiveSceneName() == "Main") {
       EXPECT_DOUBLE_EQ(E().Time().scale, 1) << "the house is not frozen";
       EXPECT_EQ(Ads::HowMuchPoints, c.coins_after_exit - 100) << "kept for the task board";
+      EXPECT_EQ(Ads::CurrectMiniGame, 1);
+      EXPECT_TRUE(Shown("MiniGameWindow")) << "the house reopens on the launcher";
     }
   }
 }
