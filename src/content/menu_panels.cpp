@@ -289,17 +289,17 @@ void ExitPrompt(eng::Engine& e, UIManager& hub, RoomManager& rooms) {
   eng::GameObject* window = MenuDialog(e, "ExitPanel", kPromptOrder, "ui/panel_small.svg", {0, 40},
                                        "Leave the game?", 237, 580, hub.ExitPanel);
   PictureButton(e, "ExitClose", window, "ui/close.svg", {350, 250}, Bind(hub, &UIManager::Exit, 0), 0.8f);
-  Label(e, "ExitCaption", window, "Try our other game!", {0, 150}, {700, 70}, Ink(42));
-  rooms.exitAppImg = Picture(e, "ExitPicture", window, "props/party_hat.svg", {-200, -10}, 0.6f);
-  rooms.exitLogoAppImg = Picture(e, "ExitLogo", window, "ui/logo.svg", {150, 10}, 0.4f);
+  Label(e, "ExitCaption", window, "Try our other game!", {0, 125}, {700, 64}, Ink(42));
+  rooms.exitAppImg = Picture(e, "ExitPicture", window, "props/party_hat.svg", {-200, -25}, 0.55f);
+  rooms.exitLogoAppImg = Picture(e, "ExitLogo", window, "ui/logo.svg", {150, -5}, 0.4f);
   eng::Ref<RoomManager> manager(&rooms);
-  LabelButton(e, "ExitPlay", window, "ui/button_pill_green.svg", {170, -185}, "Play", [manager] {
+  LabelButton(e, "ExitPlay", window, "ui/button_pill_green.svg", {170, -200}, "Play", [manager] {
     RoomManager* m = manager.get();
     // The link is the editor's own store address; nothing from outside reaches it.
     if (eng::Host* host = m ? m->GetEngine().GetHost() : nullptr; host && !m->LinkToOpen.empty())
       host->OpenLink(m->LinkToOpen);
   }).object->SetLocalScale(0.6f);
-  LabelButton(e, "ExitQuit", window, "ui/button_pill_orange.svg", {-170, -185}, "Quit",
+  LabelButton(e, "ExitQuit", window, "ui/button_pill_orange.svg", {-170, -200}, "Quit",
               Bind(hub, &UIManager::AppQuitAppQuit))
       .object->SetLocalScale(0.6f);
   Finish(*hub.ExitPanel, "ExitPanelWindowDim/ExitPanelWindow");
