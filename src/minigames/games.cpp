@@ -3,12 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "minigames/bubble_blast/bubble_blast_scene.h"
+
 namespace minigames {
 
 namespace {
 
 // One line per built game: index, scene, title, icon, builder.
-const std::vector<MiniGameEntry> kGames = {};
+const std::vector<MiniGameEntry> kGames = {
+    {1, "BubbleBlast", "Bubble Blast", "minigames/bubble_blast/icon.svg", bubble_blast::BuildScene},
+};
 
 }  // namespace
 

@@ -29,6 +29,7 @@ std::vector<ClipSpec> PetWoeClips();
 std::vector<ClipSpec> PetMealClips();
 std::vector<ClipSpec> PetBodyClips();
 std::vector<ClipSpec> MusicClips();
+std::vector<ClipSpec> BubbleBlastClips();
 
 // Peak level, fades and DC removal for the clip's family; loops keep their loop point intact.
 Samples Master(Samples raw, const ClipSpec& spec);

@@ -63,6 +63,11 @@ std::vector<Library> GameLibraries() {
        kVoiceLow,
        kVoiceHigh},
       Voice("Pet.Talk", {{"pet_talk", 3}}),
+      // Bubble Blast's effects, by the game's sound numbers; the player picks the pitch itself.
+      {"BubbleBlastSounds",
+       {"bubble_link", "bubble_pop", "bubble_blast", "bubble_sweep", "bubble_short"},
+       1.0,
+       1.0},
       // Music keeps its key and tempo.
       {"Music", {"music_house", "music_night", "music_minigame"}, 1.0, 1.0},
   };
