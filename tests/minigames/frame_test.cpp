@@ -141,6 +141,28 @@ TEST_F(FrameTest, TheGameSeesNoPressThatBeganOnTheFramesControls) {
   EXPECT_NEAR(Game().pointer_at.y, -480, 1);
 }
 
+TEST_F(FrameTest, TheBackKeyTakesTheScreensOwnWayBack) {
+  EnterStub();
+  Play();
+  auto back = [&](double then) {
+    eng::FrameInput in;
+    in.keys.push_back(eng::Key::Back);
+    Step(1, in);
+    StepSeconds(then);
+  };
+  back(0.2);
+  EXPECT_EQ(MiniGameControl::CurrectMini, State::PauseMeny);
+  back(0.4);
+  EXPECT_EQ(MiniGameControl::CurrectMini, State::EnterPanel);
+  ToGameOver();
+  back(0.5);
+  EXPECT_EQ(MiniGameControl::CurrectMini, State::GameOver) << "the countdown decides";
+  StepSeconds(11);
+  ASSERT_TRUE(Shown("StubSplash"));
+  back(1);
+  EXPECT_EQ(E().ActiveSceneName(), "Main");
+}
+
 // Each way out of a visit, and what reaches the wallet: the score exactly once.
 TEST_F(FrameTest, EveryExitPaysTheScoreOnce) {
   struct Case {

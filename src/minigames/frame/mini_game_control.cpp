@@ -1,6 +1,7 @@
 #include "minigames/frame/mini_game_control.h"
 
 #include "character/sound_manager.h"
+#include "engine/input/input_router.h"
 #include "engine/statics.h"
 #include "engine/tween/tween.h"
 #include "game/instance.h"
@@ -92,6 +93,7 @@ void MiniGameControl::OnActivate() {
 // A state written from outside (a game's own close) is frozen or thawed as well.
 void MiniGameControl::OnFrame() {
   ApplyTimeScale();
+  if (GetEngine().Input().KeyPressed(eng::Key::Back)) BackKey();
   if (eng::CanvasGroup* buttons = ContinueButtons.get()) buttons->interactable = !video_pending_;
 }
 
@@ -99,6 +101,16 @@ void MiniGameControl::OnFrame() {
 void MiniGameControl::OnRemove() {
   if (MiniGameControl* live = instance.get(); live && live != this) return;
   GetEngine().SetTimeScale(game_time_scale);
+}
+
+// The phone's back key does what the screen's own way back does: a run pauses, the pause menu resumes,
+// the start screen closes the game.
+void MiniGameControl::BackKey() {
+  if (CurrectMini == State::EnterPanel || CurrectMini == State::PauseMeny) {
+    PauseMenyED(CurrectMini == State::EnterPanel);
+  } else if (CurrectMini == State::None && !busy_) {
+    if (MiniGameManager* m = Manager()) m->Close();
+  }
 }
 
 MiniGameManager* MiniGameControl::Manager() const {

@@ -85,6 +85,7 @@ class MiniGameControl : public eng::Component {
 
  private:
   void SetState(MiniGmEnums state);
+  void BackKey();
   static void ApplyTimeScale();
   bool PlayedOnTop() const;
   void ShowScoreOn(const eng::Ref<eng::Text>& label, const std::string& prefix) const;
