@@ -62,6 +62,9 @@ void BuildItemBrowser(eng::Engine& e, RoomManager& rooms);
 // The level-up panel and the reward card and sparkle templates, filled into the level controller.
 eng::Text* BuildLevelUp(eng::Engine& e, LevelManager& level);
 
+// The tutorial video panel with its VideoControl.
+void BuildVideoPanel(eng::Engine& e);
+
 // The black overlay of room and scene changes, with its BlackControl.
 void BuildFade(eng::Engine& e);
 

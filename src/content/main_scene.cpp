@@ -28,7 +28,6 @@
 #include "house/room_manager.h"
 #include "house/screen_helpers.h"
 #include "screens/ui_manager.h"
-#include "screens/video_control.h"
 #include "state/level_manager.h"
 #include "state/prefs_save.h"
 #include "state/time_manager.h"
@@ -139,7 +138,7 @@ void BuildMain(eng::Engine& e) {
   e.CreateObject("Time")->Add<TimeManager>();  // keeps itself across scene loads
   e.CreateObject("Ads")->Add<Ads>();
   e.CreateObject("Notifications")->Add<NotificationManager>();
-  e.CreateObject("TutorialVideo")->Add<VideoControl>();
+  house::BuildVideoPanel(e);
   HouseSounds(e);
   Music(e);
 
@@ -198,7 +197,7 @@ void BuildMain(eng::Engine& e) {
       level.NumLevel[r].ListCollector.push_back(static_cast<int32_t>(cls));
 
   auto* hub = e.CreateObject("UI")->Add<UIManager>();
-  hub->DefaultVideo = "video/tutorial.mp4";  // played by the tutorial video panel, once it plays videos
+  hub->DefaultVideo = "video/tutorial.mp4";  // the tutorial video panel's clip
   hub->ParticleHalloween = PumpkinBurst();
   BuildMiniGamePanel(e, *hub);
   house::BuildMenus(e, *hub, rooms, hud.hud);

@@ -4,6 +4,7 @@
 #include "character/sound_manager.h"
 #include "engine/store/pref_store.h"
 #include "engine/tween/tween.h"
+#include "engine/video/video_player.h"
 #include "game/instance.h"
 #include "host/ads.h"
 #include "house/enum_control.h"
@@ -128,11 +129,13 @@ void RoomManager::GoToIntro(int i) {
   game::SetActive(CaseUp, true);
 
   VideoControl* video = VideoControl::instance.get();
-  if (video && UIManager::instance) {
-    video->Default = UIManager::instance->DefaultVideo;
-    video->Looping = false;
+  if (!video || !UIManager::instance) {
+    GetEngine().LogLine("Can't play video");
+    return;
   }
-  if (!video || !UIManager::instance || !video->EDPanel(1)) GetEngine().LogLine("Can't play video");
+  video->Default = UIManager::instance->DefaultVideo;
+  if (eng::VideoPlayer* player = video->Video.get()) player->isLooping = false;
+  video->EDPanel(1);
 }
 
 // --- promotion --------------------------------------------------------------------------------------

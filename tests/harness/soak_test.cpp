@@ -111,13 +111,18 @@ class Soak : public test::EngineTest {
     for (int food = 0; food < 6; ++food) E().Saves().Save("Food" + std::to_string(food), 3);
   }
 
-  // The first start as a player makes it: the intro played, the promotion closed.
+  // The first start as a player makes it: the intro played, the tutorial video closed, the first
+  // birthday and its level-up panel closed, the promotion closed.
   void FirstStart() {
     Frames(105);
     TapObject("StartButton");
     Frames(30);
     TapObject("IntroBox");
     Frames(180);
+    TapObject("TutorialVideoClose");
+    Frames(480);
+    TapObject("LevelUpClose");
+    Frames(30);
     TapObject("PromoClose");
     Frames(15);
   }

@@ -26,8 +26,8 @@ GameRun RunGame(const std::string& data_dir, const std::string& script, long lon
 pid_t SpawnGame(std::vector<std::string> args, int in, int out, int err,
                 const std::vector<std::string>& env = {});
 
-// A script that starts the game on a fresh data folder, plays the intro and closes the first daily reward
-// (offered at once after the intro, so the promotion waits for a later visit).
+// A script that starts the game on a fresh data folder and plays its first run to a free house: the
+// intro, the tutorial video (closed), the first birthday and its level-up panel (closed).
 std::string FirstStart();
 // A script that starts an existing save and waits for the house.
 std::string Restart();

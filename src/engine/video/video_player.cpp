@@ -15,11 +15,12 @@ VideoPlayer::VideoPlayer() : frame_(std::make_shared<PixelImage>()) {
 
 VideoPlayer::~VideoPlayer() = default;
 
-void VideoPlayer::OnCreate() {
-  sound_ = Object().Add<AudioSource>();
+AudioSource& VideoPlayer::Sound() {
+  if (!sound_) sound_ = Object().Add<AudioSource>();
+  return *sound_;
 }
 
-bool VideoPlayer::Open() {
+bool VideoPlayer::Prepare() {
   if (decoder_ && open_clip_ == clip) return true;
   decoder_.reset();
   open_clip_.clear();
@@ -40,7 +41,7 @@ bool VideoPlayer::Open() {
   }
   open_clip_ = clip;
   length_ = decoder_->Length();
-  sound_->clip = decoder_->Sound();
+  Sound().clip = decoder_->Sound();
   time_ = 0;
   return true;
 }
@@ -50,14 +51,14 @@ bool VideoPlayer::Play() {
     GetEngine().LogLine("Video not played: the player on " + Object().Name() + " is inactive");
     return false;
   }
-  if (!Open()) return false;
+  if (!Prepare()) return false;
   if (ended_ || time_ >= length_) time_ = 0;
   ended_ = false;
   playing_ = true;
-  sound_->output = audio_output;
-  sound_->loop = false;
-  sound_->Play();
-  sound_->SetTime(time_);
+  Sound().output = audio_output;
+  Sound().loop = false;
+  Sound().Play();
+  Sound().SetTime(time_);
   Show();
   return true;
 }
@@ -65,13 +66,13 @@ bool VideoPlayer::Play() {
 void VideoPlayer::Pause() {
   if (!playing_) return;
   playing_ = false;
-  sound_->Pause();
+  Sound().Pause();
 }
 
 void VideoPlayer::Stop() {
   playing_ = ended_ = false;
   time_ = 0;
-  sound_->Stop();
+  Sound().Stop();
   if (decoder_) Show();
 }
 
@@ -90,9 +91,9 @@ void VideoPlayer::OnFrame() {
       return;
     }
     time_ = std::fmod(time_, length_);
-    sound_->Stop();
-    sound_->Play();
-    sound_->SetTime(time_);
+    Sound().Stop();
+    Sound().Play();
+    Sound().SetTime(time_);
     if (on_end) on_end();
   }
   Show();
@@ -108,7 +109,7 @@ void VideoPlayer::Show() {
 void VideoPlayer::End() {
   playing_ = false;
   ended_ = true;
-  sound_->Stop();
+  Sound().Stop();
   if (on_end) on_end();
 }
 

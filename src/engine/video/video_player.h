@@ -28,6 +28,8 @@ class VideoPlayer : public Graphic {
   // or an end). False, and a log line, when it cannot be opened: a missing file, not a video, a file
   // cut short, no decoder on this platform, or an inactive object. Nothing plays then.
   bool Play();
+  // Opens `clip` without playing it (Play does it too): false, and the same log line, when it cannot.
+  bool Prepare();
   void Pause();
   void Stop();  // back to the start; the clip stays open
   bool IsPlaying() const { return playing_; }
@@ -39,7 +41,6 @@ class VideoPlayer : public Graphic {
 
   VideoPlayer();
   ~VideoPlayer() override;
-  void OnCreate() override;
   void OnFrame() override;
   void OnDeactivate() override;  // a hidden player holds still
 
@@ -47,14 +48,14 @@ class VideoPlayer : public Graphic {
   void DrawIn(DrawContext& ctx, const Vec2 corners[4]) override;
 
  private:
-  bool Open();
-  void Show();  // the frame at time_
+  AudioSource& Sound();  // on this object, made on first use (the object may not have run yet)
+  void Show();           // the frame at time_
   void End();
 
   std::unique_ptr<VideoDecoder> decoder_;
   std::string open_clip_;
   std::shared_ptr<PixelImage> frame_;
-  AudioSource* sound_ = nullptr;  // on this object, made at creation
+  AudioSource* sound_ = nullptr;
   double time_ = 0, length_ = 0;
   bool playing_ = false, ended_ = false;
 };

@@ -312,12 +312,16 @@ class FfmpegVideo final : public eng::VideoDecoder {
                                       static_cast<AVPixelFormat>(frame_->format), frame_->width,
                                       frame_->height, AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr, nullptr));
     if (!scale_) return;
+    const size_t bytes = static_cast<size_t>(frame_->width) * frame_->height * 4;
+    // swscale's vector code writes whole blocks of pixels, past the end of a row whose width is not a
+    // multiple of the block: it converts into a buffer with a spare row, never into the picture itself.
+    converted_.resize(bytes + static_cast<size_t>(frame_->width) * 4 + 64);
+    uint8_t* planes[1] = {converted_.data()};
+    int strides[1] = {frame_->width * 4};
+    sws_scale(scale_.get(), frame_->data, frame_->linesize, 0, frame_->height, planes, strides);
     out.width = frame_->width;
     out.height = frame_->height;
-    out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
-    uint8_t* planes[1] = {out.rgba.data()};
-    int strides[1] = {out.width * 4};
-    sws_scale(scale_.get(), frame_->data, frame_->linesize, 0, frame_->height, planes, strides);
+    out.rgba.assign(converted_.begin(), converted_.begin() + static_cast<std::ptrdiff_t>(bytes));
     ++out.version;
   }
 
@@ -326,6 +330,7 @@ class FfmpegVideo final : public eng::VideoDecoder {
   FramePtr frame_, pending_;
   PacketPtr packet_;
   ScalePtr scale_;
+  std::vector<uint8_t> converted_;
   double time_base_ = 0;
   int width_ = 0, height_ = 0;
   double length_ = 0;
