@@ -10,7 +10,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <thread>
 
 #include "harness/game_process.h"
@@ -153,10 +155,20 @@ class KillRun {
 };
 
 // The first item the opened shop lists.
-std::string FirstShopItem(GameProcess& game) {
-  for (const std::string& name : Reachable(game.Ui()))
-    if (name.rfind("ShopItem", 0) == 0) return name;
-  return "";
+// The cheapest item on the shop's page (the page shown depends on the level), so that a buy is afforded.
+std::string CheapestShopItem(GameProcess& game) {
+  std::string cheapest;
+  int lowest = std::numeric_limits<int>::max();
+  for (const auto& item : game.Ui().value("items", json::array())) {
+    const std::string name = item.value("name", "");
+    if (name.rfind("ShopItem", 0) != 0 || !item.value("interactable", false)) continue;
+    const int price = std::atoi(item.value("text", "").c_str());
+    if (price < lowest) {
+      lowest = price;
+      cheapest = name;
+    }
+  }
+  return cheapest;
 }
 
 // Care that changes what the player sees, then a kill before anything else runs.
@@ -180,14 +192,14 @@ TEST(KillTest, CareRightBeforeAKillIsKept) {
     auto game = StartGame(dir.path(), kClock);
     // Food on a plate first, bought in the shop.
     game->Send(test::FirstStart() + "tap-object KitchenButton\nwait 1\ntap-object ShopButton\nwait 1\n");
-    std::string item = FirstShopItem(*game);
+    std::string item = CheapestShopItem(*game);
     ASSERT_FALSE(item.empty());
     game->Send("tap-object " + item + "\nwait 0.5\ntap-object ShopClose\nwait 1\ntap-object " + c.room +
                "\nwait 1\n");
     std::string care = c.care;
     if (care.empty()) {
       game->Send("tap-object ShopButton\nwait 1\n");
-      care = "tap-object " + FirstShopItem(*game) + "\n";
+      care = "tap-object " + CheapestShopItem(*game) + "\n";
     }
     const json start = game->Dump();
     game->Send(care);

@@ -112,7 +112,7 @@ class Soak : public test::EngineTest {
   }
 
   // The first start as a player makes it: the intro played, the tutorial video closed, the first
-  // birthday and its level-up panel closed, the promotion closed.
+  // birthday and its level-up panel closed, the daily reward and the promotion closed.
   void FirstStart() {
     Frames(105);
     TapObject("StartButton");
@@ -122,6 +122,8 @@ class Soak : public test::EngineTest {
     TapObject("TutorialVideoClose");
     Frames(480);
     TapObject("LevelUpClose");
+    Frames(30);
+    TapObject("DailyClose");
     Frames(30);
     TapObject("PromoClose");
     Frames(15);

@@ -81,17 +81,9 @@ GameRun RunGame(const std::string& data_dir, const std::string& script, long lon
 }
 
 std::string FirstStart() {
-  return "wait 3.5
-tap-object StartButton
-wait 1
-tap-object IntroBox
-wait 6
-tap-object TutorialVideoClose
-"
-         "wait 16
-tap-object LevelUpClose
-wait 1
-";
+  return "wait 3.5\ntap-object StartButton\nwait 1\ntap-object IntroBox\nwait 6\ntap-object "
+         "TutorialVideoClose\n"
+         "wait 16\ntap-object LevelUpClose\nwait 1\ntap-object DailyClose\nwait 1\n";
 }
 
 std::string Restart() {
