@@ -21,6 +21,7 @@
 #include "platform/sdl/microphone.h"
 #include "platform/sdl/video.h"
 #include "runner.h"
+#include "state/stored_ranges.h"
 
 namespace {
 
@@ -122,8 +123,9 @@ int main(int argc, char** argv) {
   plat::SystemClock system_clock;
   int64_t start_micros = opt.has_clock ? opt.clock * 1000000 : system_clock.NowUnixMicros();
   eng::ManualClock manual_clock(start_micros, system_clock.LocalOffsetSeconds());
-  auto saves = eng::SaveStore::Open((std::filesystem::path(data_dir) / "save.db").string(), log);
-  auto prefs = eng::PrefStore::Open((std::filesystem::path(data_dir) / "prefs.db").string(), log);
+  const eng::ValueRanges& ranges = game::StoredRanges();
+  auto saves = eng::SaveStore::Open((std::filesystem::path(data_dir) / "save.db").string(), log, &ranges);
+  auto prefs = eng::PrefStore::Open((std::filesystem::path(data_dir) / "prefs.db").string(), log, &ranges);
 
   DataFiles files(data_dir);
   game::HeadlessHost headless_host;

@@ -1,11 +1,13 @@
 #include "state/prefs_save.h"
 
+#include <algorithm>
 #include <string>
 
 #include "character/sound_manager.h"
 #include "engine/statics.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/save_store.h"
+#include "engine/store/value_ranges.h"
 #include "game/instance.h"
 #include "house/enum_control.h"
 #include "house/house_rooms.h"
@@ -40,9 +42,10 @@ void ShowCount(const eng::Ref<eng::Text>& label, int32_t count) {
   if (eng::Text* t = label.get()) t->text = std::to_string(count);
 }
 
-// Adds to a balance (never below 0), shows it and stores it at once: a killed app loses nothing.
+// Adds to a balance, held within 0 and the largest int (it saturates, never wraps), shows it and stores it
+// at once: a killed app loses nothing.
 void AddToBalance(int32_t& balance, int32_t amount, const char* key, const eng::Ref<eng::Text>& label) {
-  balance += amount;
+  balance = eng::SaturatingAdd(std::max(balance, 0), amount);
   if (balance < 0) balance = 0;
   ShowCount(label, balance);
   eng::PrefStore& prefs = eng::Current().Prefs();

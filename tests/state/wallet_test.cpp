@@ -1,5 +1,7 @@
 // The wallet: start balances, spending and paying with the clamp at 0, what is stored, the counters and
 // the way to the level map.
+#include <limits>
+
 #include "house/enum_control.h"
 #include "screens/ui_manager.h"
 #include "state/house_fixture.h"
@@ -63,6 +65,25 @@ TEST_F(Wallet, ChangesClampAtZeroAndAreStoredAtOnce) {
     RestartGame();
     EXPECT_EQ(E().Prefs().GetInt(c.key, -1), c.expected);
   }
+}
+
+// At the largest balance a reward keeps it there; the most negative change leaves 0.
+TEST_F(Wallet, ChangesSaturateInsteadOfWrapping) {
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  FinishFirstRun();
+  E().Prefs().SetInt("Diamonds", kMost);
+  E().Prefs().SetInt("Coins", 3);
+  LoadHouse();
+  PrefsSave::instance->AdDiamonds(5);
+  EXPECT_EQ(PrefsSave::Diamonds, kMost);
+  PrefsSave::instance->AdCoins(std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(PrefsSave::Coins, 0);
+  PrefsSave::instance->AdCoins(kMost);
+  PrefsSave::instance->AdCoins(kMost);
+  EXPECT_EQ(PrefsSave::Coins, kMost);
+  RestartGame();
+  EXPECT_EQ(E().Prefs().GetInt("Diamonds"), kMost);
+  EXPECT_EQ(E().Prefs().GetInt("Coins"), kMost);
 }
 
 TEST_F(Wallet, CounterGroupsSwapBetweenTheHouseAndThePlayground) {

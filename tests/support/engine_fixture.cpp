@@ -4,6 +4,8 @@
 #include <random>
 #include <sstream>
 
+#include "state/stored_ranges.h"
+
 namespace test {
 
 bool MemoryLog::Contains(const std::string& part) const {
@@ -34,8 +36,8 @@ TempDir::~TempDir() {
 }
 
 void EngineTest::Start() {
-  saves = eng::SaveStore::Open(dir.file("save.db"), log);
-  prefs = eng::PrefStore::Open(dir.file("prefs.db"), log);
+  saves = eng::SaveStore::Open(dir.file("save.db"), log, &game::StoredRanges());
+  prefs = eng::PrefStore::Open(dir.file("prefs.db"), log, &game::StoredRanges());
   eng::EngineServices s;
   s.log = &log;
   s.clock = &clock;

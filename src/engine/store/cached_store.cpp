@@ -4,8 +4,11 @@
 
 namespace eng {
 
-CachedStore::CachedStore(const std::string& path, Log& log, std::string name)
-    : file_(path, log, std::move(name)), values_(file_.ReadAll()) {}
+CachedStore::CachedStore(const std::string& path, Log& log, std::string name, const ValueRanges* ranges)
+    : file_(path, log, std::move(name)), values_(file_.ReadAll()) {
+  if (!ranges) return;
+  for (auto& [key, value] : values_) ranges->Clamp(key, value);
+}
 
 CachedStore::~CachedStore() {
   Flush();

@@ -8,12 +8,14 @@
 #include "engine/services.h"
 #include "engine/store/store_file.h"
 #include "engine/store/stored_value.h"
+#include "engine/store/value_ranges.h"
 
 namespace eng {
 
 class CachedStore {
  public:
-  CachedStore(const std::string& path, Log& log, std::string name);
+  // Values read are clamped into `ranges` when given (in memory only).
+  CachedStore(const std::string& path, Log& log, std::string name, const ValueRanges* ranges);
   ~CachedStore();  // flushes
 
   // Null when the key is absent.

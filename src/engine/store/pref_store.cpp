@@ -2,10 +2,12 @@
 
 namespace eng {
 
-PrefStore::PrefStore(const std::string& file_path, Log& log) : store_(file_path, log, "Preference store") {}
+PrefStore::PrefStore(const std::string& file_path, Log& log, const ValueRanges* ranges)
+    : store_(file_path, log, "Preference store", ranges) {}
 
-std::unique_ptr<PrefStore> PrefStore::Open(const std::string& file_path, Log& log) {
-  return std::unique_ptr<PrefStore>(new PrefStore(file_path, log));
+std::unique_ptr<PrefStore> PrefStore::Open(const std::string& file_path, Log& log,
+                                           const ValueRanges* ranges) {
+  return std::unique_ptr<PrefStore>(new PrefStore(file_path, log, ranges));
 }
 
 int32_t PrefStore::GetInt(const std::string& key, int32_t fallback) const {

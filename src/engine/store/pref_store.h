@@ -15,7 +15,8 @@ namespace eng {
 class PrefStore {
  public:
   // Never null; a broken or impossible file is handled as SaveStore::Open does.
-  static std::unique_ptr<PrefStore> Open(const std::string& file_path, Log& log);
+  static std::unique_ptr<PrefStore> Open(const std::string& file_path, Log& log,
+                                         const ValueRanges* ranges = nullptr);
 
   // The defaults also answer for a key that holds the other type.
   int32_t GetInt(const std::string& key, int32_t fallback = 0) const;
@@ -31,7 +32,7 @@ class PrefStore {
   const StoreHealth& Health() const { return store_.Health(); }
 
  private:
-  PrefStore(const std::string& file_path, Log& log);
+  PrefStore(const std::string& file_path, Log& log, const ValueRanges* ranges);
 
   CachedStore store_;
 };

@@ -2,10 +2,12 @@
 
 namespace eng {
 
-SaveStore::SaveStore(const std::string& file_path, Log& log) : store_(file_path, log, "Save store") {}
+SaveStore::SaveStore(const std::string& file_path, Log& log, const ValueRanges* ranges)
+    : store_(file_path, log, "Save store", ranges) {}
 
-std::unique_ptr<SaveStore> SaveStore::Open(const std::string& file_path, Log& log) {
-  return std::unique_ptr<SaveStore>(new SaveStore(file_path, log));
+std::unique_ptr<SaveStore> SaveStore::Open(const std::string& file_path, Log& log,
+                                           const ValueRanges* ranges) {
+  return std::unique_ptr<SaveStore>(new SaveStore(file_path, log, ranges));
 }
 
 void SaveStore::Put(const std::string& key, StoredValue value) {

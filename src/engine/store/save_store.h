@@ -15,8 +15,10 @@ namespace eng {
 class SaveStore {
  public:
   // Never null: a file that is broken is set aside and started anew, one that cannot be made at all
-  // leaves a store that lives in memory for the run. Either is logged.
-  static std::unique_ptr<SaveStore> Open(const std::string& file_path, Log& log);
+  // leaves a store that lives in memory for the run. Either is logged. Values read are clamped into
+  // `ranges` when given.
+  static std::unique_ptr<SaveStore> Open(const std::string& file_path, Log& log,
+                                         const ValueRanges* ranges = nullptr);
 
   // Each replaces whatever the key held before, of any type.
   void Save(const std::string& key, int32_t value);
@@ -38,7 +40,7 @@ class SaveStore {
   const StoreHealth& Health() const { return store_.Health(); }
 
  private:
-  SaveStore(const std::string& file_path, Log& log);
+  SaveStore(const std::string& file_path, Log& log, const ValueRanges* ranges);
   void Put(const std::string& key, StoredValue value);
 
   CachedStore store_;

@@ -8,6 +8,7 @@
 #include "engine/statics.h"
 #include "engine/store/keys.h"
 #include "engine/store/save_store.h"
+#include "engine/store/value_ranges.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void FoodScriptable::SetCount() {
 void FoodScriptable::BuyElement(int i) {
   Food* food = ItemAt(i);
   if (!food) return;
-  food->HowMuch += 1;
+  food->HowMuch = eng::SaturatingAdd(food->HowMuch, 1);
   eng::Current().Saves().Save(CountKey(i), food->HowMuch);
 }
 
