@@ -166,8 +166,8 @@ eng::GameObject* CommunityPage(eng::Engine& e, UIManager& hub, eng::GameObject* 
     Picture(e, "Diamond", gift, "ui/diamond.svg", {-30, 0}, 0.45f);
     Label(e, "Amount", gift, "+10", {25, 0}, {80, 50},
           {.font_size = 34, .color = kInk, .outline = 0, .translated = false});
-    eng::GameObject* badge = &Picture(e, "NewBadge", button.object, "ui/badge_new.svg", {55, 60})->Object();
-    Label(e, "Label", badge, "New", {0, 2}, {96, 40}, {.font_size = 30, .outline = 3});
+    eng::GameObject* badge = &Picture(e, "NewBadge", button.object, "ui/badge_new.svg", {50, 62})->Object();
+    Label(e, "Label", badge, "New", {0, 2}, {126, 40}, {.font_size = 28, .outline = 3});
     hub.CommunityBttns.push_back(button.object);
   }
   hub.LinksCommunity.assign(std::begin(kCommunityLinks), std::end(kCommunityLinks));
@@ -264,7 +264,7 @@ void Daily(eng::Engine& e, UIManager& hub) {
 
 void Rating(eng::Engine& e, UIManager& hub) {
   eng::GameObject* window = MenuDialog(e, "RatePanel", kPromptOrder, "ui/panel_small.svg", {0, 40},
-                                       "Do you like Pet House?", 237, 580, hub.RatePanel);
+                                       "Enjoying the game?", 237, 580, hub.RatePanel);
   PictureButton(e, "RateClose", window, "ui/close.svg", {350, 250}, Bind(hub, &UIManager::EDRate, 0), 0.8f);
   for (int s = 0; s < 5; ++s)
     Picture(e, "Star" + std::to_string(s), window, "ui/star.svg", {-200.0f + 100 * s, 110}, 0.9f);

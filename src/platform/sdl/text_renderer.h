@@ -19,6 +19,7 @@ class TextRenderer {
  public:
   TextRenderer(SDL_Renderer* renderer, const eng::AssetSource& assets, eng::Log& log);
   void Draw(const eng::DrawCommand& text);
+  int FittedFontPx(const eng::DrawCommand& text) { return LoadFonts() ? Fit(text).font_px : 0; }
 
  private:
   struct Layout {

@@ -201,6 +201,10 @@ void Video::Present() {
   SDL_RenderPresent(renderer_.get());
 }
 
+int Video::FittedFontPx(const eng::DrawCommand& text) {
+  return text_ ? text_->FittedFontPx(text) : 0;
+}
+
 Pixels Video::Capture() {
   if (!drawn_ || (window_ && !frame_)) return {};
   // In a window the frame texture still holds the last frame, whatever Present did since.

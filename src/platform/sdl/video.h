@@ -51,6 +51,8 @@ class Video {
   // The last drawn frame (empty before the first Draw), and the same as a PNG file.
   Pixels Capture();
   bool SavePng(const std::string& path);
+  // The font size (pixels) a text command is drawn at once shrunk to fit its box.
+  int FittedFontPx(const eng::DrawCommand& text);
 
   void Minimize();
   void SetTitle(const std::string& title);
