@@ -165,3 +165,36 @@ TEST_F(Rules, OneTableOfWhatAFingerDoesToTheBoard) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the drops bring: a special only while none of its kind is on the board, and a number only while
+// no numbered bubble is.
+TEST_F(Rules, DropsBringNoSecondSpecialOrNumber) {
+  EnterAndPlay();
+  ClearBoard();
+  auto drop = [this](int times) {
+    std::map<std::string, int> kinds;
+    for (int i = 0; i < times; ++i) Game().CreatePrefab();
+    for (BubbleControl* b : OnBoard()) {
+      kinds[b->IsDestoyer ? "destroyer" : b->IsColorSelector ? "selector" : "bubble"]++;
+      kinds["numbered"] += b->HaveNumb > 0;
+    }
+    for (eng::GameObject* child : std::vector<eng::GameObject*>(Game().Board()->Children()))
+      E().Remove(child);
+    Step();
+    return kinds;
+  };
+  BubbleBlastManager::HaveDestoyer = BubbleBlastManager::HaveColor = BubbleBlastManager::HaveNumber = true;
+  std::map<std::string, int> kinds = drop(400);
+  EXPECT_EQ(kinds["destroyer"] + kinds["selector"] + kinds["numbered"], 0) << "one of each is on the board";
+
+  BubbleBlastManager::HaveDestoyer = BubbleBlastManager::HaveColor = BubbleBlastManager::HaveNumber = false;
+  kinds = drop(600);
+  EXPECT_EQ(kinds["destroyer"], 1);
+  EXPECT_EQ(kinds["selector"], 1) << "rolled once a destroyer was there";
+  EXPECT_EQ(kinds["numbered"], 1);
+  EXPECT_EQ(kinds["bubble"], 598);
+}
+
+}  // namespace

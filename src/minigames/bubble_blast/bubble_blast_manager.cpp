@@ -1,6 +1,7 @@
 #include "minigames/bubble_blast/bubble_blast_manager.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/physics2d/collider_2d.h"
 #include "engine/physics2d/physics_world_2d.h"
@@ -103,6 +104,21 @@ void BubbleBlastManager::CollectPoint() {
   Counter = 0;
   if (MiniGameControl* frame = PanelsControl.get()) frame->SetPrefs(CollectPoints);
   ShowPoints();
+}
+
+void BubbleBlastManager::Report(nlohmann::ordered_json& game) const {
+  auto rounded = [](float v) { return std::round(static_cast<double>(v) * 1000) / 1000; };
+  nlohmann::ordered_json bubbles = nlohmann::ordered_json::array();
+  if (eng::GameObject* board = CaseFor.get())
+    for (eng::GameObject* child : board->Children()) {
+      const eng::Vec3 at = child->LocalPosition();
+      bubbles.push_back({child->Name(), rounded(at.x), rounded(at.y)});
+    }
+  game = {{"score", MiniGameControl::Points},
+          {"steps", Steps_},
+          {"chain", ListOfBubbles.size()},
+          {"pending", pending_},
+          {"bubbles", bubbles}};
 }
 
 void BubbleBlastManager::ResetGame() {

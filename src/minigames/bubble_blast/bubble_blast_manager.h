@@ -55,6 +55,9 @@ class BubbleBlastManager : public MiniGameManager {
   std::string SceneName() const override { return "BubbleBlast"; }
   void ResetRun() override { PlayAgain(); }
   void CollectPoint() override;
+  // "score", "steps", "chain" (its length), "pending" (pops to come) and "bubbles": each bubble's name
+  // and board position, in board order.
+  void Report(nlohmann::ordered_json& game) const override;
 
   void PlayAgain();  // input allowed, 10 steps
   void StepAd(int i);
