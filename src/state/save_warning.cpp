@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
+#include "localization/text_manager.h"
 
 namespace {
 
@@ -39,23 +40,20 @@ eng::StoreHealth SaveWarning::Health(eng::Engine& engine) {
 }
 
 std::string SaveWarning::Text(const eng::StoreHealth& health) {
-  if (!health.read_at_start) return "Your saved game could not be read. Please restart the game.";
-  const char* why = "the device reported an error";
+  if (!health.read_at_start)
+    return TextManager::GetText("Your saved game could not be read. Please restart the game.");
   switch (health.trouble) {
     case eng::SaveTrouble::kDiskFull:
-      why = "the device is full";
-      break;
+      return TextManager::GetText("Progress cannot be saved right now: the device is full.");
     case eng::SaveTrouble::kNoAccess:
-      why = "the game's folder cannot be written";
-      break;
+      return TextManager::GetText("Progress cannot be saved right now: the game's folder cannot be written.");
     case eng::SaveTrouble::kInUse:
-      why = "another program is using the save";
-      break;
+      return TextManager::GetText("Progress cannot be saved right now: another program is using the save.");
     case eng::SaveTrouble::kNone:
     case eng::SaveTrouble::kDiskError:
       break;
   }
-  return std::string("Progress cannot be saved right now: ") + why + ".";
+  return TextManager::GetText("Progress cannot be saved right now: the device reported an error.");
 }
 
 void SaveWarning::OnFrame() {

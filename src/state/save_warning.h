@@ -17,7 +17,7 @@ class SaveWarning : public eng::Component {
   static SaveWarning* Create(eng::Engine& engine);
   // What both stores say together: the worse of the two.
   static eng::StoreHealth Health(eng::Engine& engine);
-  // The player's words for a problem.
+  // The player's words for a problem, in the player's language.
   static std::string Text(const eng::StoreHealth& health);
 
   void OnFrame() override;
