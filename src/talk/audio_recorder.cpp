@@ -113,8 +113,9 @@ void AudioRecorder::Prepare() {
   }
   prepare_time_ += GetEngine().Time().unscaled_delta;
   if (prepare_time_ <= startTimeout) return;
+  // The device stays open (closing one that hangs can wait on it); the idle's next try looks again.
   GetEngine().LogLine("Microphone gave no sound; listening stopped");
-  EndCapture();
+  _state = RecordingState::Stop;
   SceneControl::isRec = false;
 }
 

@@ -147,7 +147,6 @@ TEST_F(VoiceRecorder, SilentDeviceGivesUpAfterTheTimeout) {
   StepSeconds(0.3);
   EXPECT_EQ(Recorder().State(), RecordingState::Stop);
   EXPECT_FALSE(SceneControl::isRec);
-  EXPECT_FALSE(mic.IsOpen());
   EXPECT_EQ(starts_heard, 0);
   EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
                           [](const std::string& l) { return l.find("Microphone") != std::string::npos; }),

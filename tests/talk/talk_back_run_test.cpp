@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/store/save_store.h"
@@ -98,6 +99,40 @@ TEST_F(TalkBackRun, PetRepeatsTheSpeechPitchedUp) {
   const auto at_original = std::count_if(out_pitches.begin(), out_pitches.end(),
                                          [&](double f) { return std::abs(12 * std::log2(f / in_f0)) < 1; });
   EXPECT_LT(at_original, static_cast<long>(out_pitches.size() / 5));
+}
+
+}  // namespace
+}  // namespace talk_test
+
+namespace talk_test {
+namespace {
+
+// A microphone that opens and stays mute (the disk driver waits far longer than the start's timeout
+// for its first buffer): the house goes on, each start gives up with one line in the log.
+TEST(TalkBackRunMute, AMicrophoneThatNeverDeliversStopsListeningAndTheGameGoesOn) {
+  test::TempDir dir;
+  ASSERT_EQ(test::RunGame(dir.path().string(), test::FirstStart() + "quit\n", kClock).exit_code, 0);
+  WriteMono(dir.file("mic.raw"), Silence(1));
+  const std::string script =
+      test::Restart() + "wait 2.5\ntap-object PromoClose\nsend Pet TryListen\nwait 3\ndump\n" +
+      "send Pet TryListen\nwait 3\ndump\n";  // no quit: the sound device is never drained
+  test::GameRun run = test::RunGame(dir.path().string(), script, kClock + 3600, {},
+                                    {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILEIN=" + dir.file("mic.raw"),
+                                     "SDL_DISKAUDIOFILE=" + dir.file("out.raw"), "SDL_DISKAUDIODELAY=60000"});
+  ASSERT_EQ(run.lines.size(), 2u) << run.err;
+  for (const std::string& line : run.lines) {
+    const nlohmann::json talk = nlohmann::json::parse(line)["talk"];
+    EXPECT_EQ(talk["state"], "Stop");
+    EXPECT_FALSE(talk["is_rec"].get<bool>());
+  }
+  EXPECT_GT(nlohmann::json::parse(run.lines[1])["frame"].get<int>(),
+            nlohmann::json::parse(run.lines[0])["frame"].get<int>());
+  std::ifstream log(dir.file("log.txt"));
+  int gave_up = 0;
+  for (std::string line; std::getline(log, line);)
+    gave_up += line.find("Microphone gave no sound") != std::string::npos;
+  EXPECT_GE(gave_up, 2);
+  EXPECT_LE(gave_up, 3);  // one a start: these two, and perhaps the idle's own try
 }
 
 }  // namespace

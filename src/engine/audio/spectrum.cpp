@@ -18,17 +18,22 @@ void Fft(std::vector<std::complex<float>>& a) {
     j ^= bit;
     if (i < j) std::swap(a[i], a[j]);
   }
+  // Complex products written out: std::complex's operator* checks for infinities on every call.
   for (size_t len = 2; len <= n; len <<= 1) {
     const float angle = -2 * std::numbers::pi_v<float> / static_cast<float>(len);
-    const std::complex<float> unit(std::cos(angle), std::sin(angle));
+    const float unit_re = std::cos(angle), unit_im = std::sin(angle);
     for (size_t start = 0; start < n; start += len) {
-      std::complex<float> w(1);
+      float w_re = 1, w_im = 0;
       for (size_t k = 0; k < len / 2; ++k) {
-        std::complex<float> even = a[start + k];
-        std::complex<float> odd = a[start + k + len / 2] * w;
-        a[start + k] = even + odd;
-        a[start + k + len / 2] = even - odd;
-        w *= unit;
+        std::complex<float>& even = a[start + k];
+        std::complex<float>& odd = a[start + k + len / 2];
+        const float o_re = odd.real() * w_re - odd.imag() * w_im;
+        const float o_im = odd.real() * w_im + odd.imag() * w_re;
+        odd = {even.real() - o_re, even.imag() - o_im};
+        even = {even.real() + o_re, even.imag() + o_im};
+        const float next_re = w_re * unit_re - w_im * unit_im;
+        w_im = w_re * unit_im + w_im * unit_re;
+        w_re = next_re;
       }
     }
   }
