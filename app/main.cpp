@@ -197,6 +197,12 @@ int main(int argc, char** argv) {
   desktop_host.on_open_link = [&](const std::string& url) {
     if (!plat::OpenUrl(url)) log.Line("Link not opened: " + url);
   };
+  desktop_host.on_strip = [&](const game::HostStrip& strip) {
+    const auto place = !strip.shown ? plat::BannerPlace::None
+                       : strip.top  ? plat::BannerPlace::Top
+                                    : plat::BannerPlace::Bottom;
+    video->SetBanner(place, strip.text);
+  };
   desktop_host.Attach(engine);
   game::StartGame(engine);
   plat::LoopHooks hooks;

@@ -8,6 +8,9 @@ namespace game {
 
 void DesktopHost::Attach(eng::Engine& engine) {
   overlay_ = HostOverlay::Create(engine, answers_);
+  overlay_->on_strip = [this](const HostStrip& strip) {
+    if (on_strip) on_strip(strip);
+  };
 }
 
 HostOverlay& DesktopHost::Overlay() const {
@@ -28,7 +31,7 @@ void DesktopHost::Call(const std::string& method, const std::string& arg) {
   } else if (method == "ShowVideo") {
     overlay.PlayVideo(arg);
   } else if (method == "ShowBanner" || method == "HideBanner") {
-    overlay.ShowBanner(method == "ShowBanner");
+    overlay.ShowBanner(method == "ShowBanner", arg);
   } else if (method == "ShowInterstitial" || method == "ShowStartInterstital") {
     int64_t now = NowUnixSeconds();
     if (now - last_interstitial_ < kInterstitialEverySeconds) return;

@@ -25,9 +25,11 @@ class DesktopHost final : public eng::Host {
   bool has_capture_device = false;                       // set by the app: grants the microphone
   std::function<void()> on_move_to_back;                 // the app's: minimise the window
   std::function<void(const std::string&)> on_open_link;  // the app's: open it in the browser
+  std::function<void(const HostStrip&)> on_strip;        // the app's: the banner and toast strip
 
   // Builds the overlay; call it once the engine runs, before its first frame.
   void Attach(eng::Engine& engine);
+  const HostStrip& Strip() const { return Overlay().Strip(); }
   // Called by the app before each frame.
   void DeliverAnswers(eng::Engine& engine) { answers_.Deliver(engine); }
 

@@ -75,12 +75,6 @@ void HostOverlay::Build() {
   eng::Engine& e = GetEngine();
   eng::GameObject* root = &Object();
 
-  eng::GameObject* banner = Box(e, root, "BannerAd", {kScreenW, 150}, {0, -kScreenH / 2 + 75});
-  Fill(banner, kStrip);
-  Label(e, banner, "Label", "Banner ad", {kScreenW, 150}, {0, 0}, 56);
-  banner->SetActive(false);
-  banner_ = banner;
-
   eng::GameObject* video = Screen(e, root, "VideoAd", "Video");
   Fill(Box(e, video, "Track", {800, 48}, {0, 0}), kTrack);
   eng::Image* fill = Fill(Box(e, video, "Progress", {800, 48}, {0, 0}), kAccent);
@@ -95,12 +89,6 @@ void HostOverlay::Build() {
     game::SetActive(interstitial_, false);
   });
   interstitial_ = interstitial;
-
-  eng::GameObject* toast = Box(e, root, "HostToast", {860, 170}, {0, -700});
-  Fill(toast, kStrip);
-  toast_text_ = Label(e, toast, "Label", "", {820, 170}, {0, 0}, 50);
-  toast->SetActive(false);
-  toast_ = toast;
 }
 
 void HostOverlay::VideoReadyAfter(double seconds) {
@@ -119,8 +107,18 @@ void HostOverlay::PlayVideo(const std::string& name) {
   game::SetActive(video_, true);
 }
 
-void HostOverlay::ShowBanner(bool shown) {
-  game::SetActive(banner_, shown);
+void HostOverlay::ShowBanner(bool shown, const std::string& place) {
+  banner_ = shown;
+  if (shown) banner_top_ = place == "UP";
+  UpdateStrip();
+}
+
+void HostOverlay::UpdateStrip() {
+  HostStrip strip{banner_ || !toast_.empty(), banner_ && banner_top_,
+                  toast_.empty() ? std::string("Banner ad") : toast_};
+  if (strip == strip_) return;
+  strip_ = strip;
+  if (on_strip) on_strip(strip_);
 }
 
 void HostOverlay::ShowInterstitial() {
@@ -136,12 +134,14 @@ void HostOverlay::ShowInterstitial() {
 
 void HostOverlay::Toast(const std::string& text) {
   int show = ++toast_shows_;
-  if (eng::Text* label = toast_text_.get()) label->text = text;
-  game::SetActive(toast_, true);
+  toast_ = text;
+  UpdateStrip();
   CallLater(
       kToastSeconds,
       [this, show] {
-        if (show == toast_shows_) game::SetActive(toast_, false);
+        if (show != toast_shows_) return;
+        toast_.clear();
+        UpdateStrip();
       },
       true);
 }

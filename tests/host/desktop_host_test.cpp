@@ -85,12 +85,24 @@ TEST_F(Desktop, AVideoWatchedToTheEndPaysAndOneClosedEarlyDoesNot) {
   EXPECT_EQ(rewards->got.size(), 1u);
 }
 
-TEST_F(Desktop, BannersAndInterstitialsShowAsLabelledPanels) {
+TEST_F(Desktop, BannersAndToastsGoInAStripBesideTheViewWhereTheGameAsks) {
+  std::vector<game::HostStrip> drawn;
+  desktop.on_strip = [&](const game::HostStrip& strip) { drawn.push_back(strip); };
   Ads::ShowBanner("UP");
-  EXPECT_TRUE(Shown("BannerAd"));
+  desktop.Call("Rate", "");  // a toast takes the strip's text for a while
+  Run(game::HostOverlay::kToastSeconds + 0.1);
   Ads::HideBanner();
-  EXPECT_FALSE(Shown("BannerAd"));
+  desktop.Call("Share", "");  // alone, at the bottom
+  const std::vector<game::HostStrip> expected = {{true, true, "Banner ad"},
+                                                 {true, true, "Thanks for rating us!"},
+                                                 {true, true, "Banner ad"},
+                                                 {false, false, "Banner ad"},
+                                                 {true, false, "Shared with your friends"}};
+  EXPECT_EQ(drawn, expected);
+  EXPECT_FALSE(Shown("BannerAd"));  // nothing of it in the game's own view
+}
 
+TEST_F(Desktop, InterstitialsShowAsLabelledPanels) {
   Ads::ShowStartInterstital();
   Run(2);
   EXPECT_TRUE(Shown("InterstitialAd"));
@@ -168,14 +180,14 @@ TEST_F(Desktop, RatingSharingAndGoingToTheBackground) {
   Ads::MoveToBack();
   EXPECT_EQ(minimised, 1);
   Ads::RateIt();
-  EXPECT_TRUE(Shown("HostToast"));
+  EXPECT_EQ(desktop.Strip().text, "Thanks for rating us!");
   Run(1.5);
   Ads::Share();  // a new toast keeps its own time
   Run(1);
-  EXPECT_TRUE(Shown("HostToast"));
-  EXPECT_EQ(E().Find("HostToast")->Child(0)->Get<eng::Text>()->text, "Shared with your friends");
+  EXPECT_TRUE(desktop.Strip().shown);
+  EXPECT_EQ(desktop.Strip().text, "Shared with your friends");
   Run(1.1);
-  EXPECT_FALSE(Shown("HostToast"));
+  EXPECT_FALSE(desktop.Strip().shown);
 }
 
 TEST_F(Desktop, TheOverlayStaysAcrossSceneChanges) {

@@ -46,4 +46,30 @@ TEST(Letterbox, MapsWindowPointsOverTheViewAndClampsTheBars) {
   }
 }
 
+TEST(Letterbox, TheBannerStripTakesTheBarsOrShrinksTheViewButNeverCoversIt) {
+  using plat::BannerPlace;
+  using plat::BannerRect;
+  using plat::ViewRect;
+  struct Case {
+    PixelSize window;
+    BannerPlace banner;
+    PixelRect strip, view;
+  };
+  const Case cases[] = {
+      {{540, 960}, BannerPlace::None, {}, {0, 0, 540, 960}},
+      {{540, 960}, BannerPlace::Top, {0, 0, 540, 50}, {14, 50, 512, 910}},      // smaller, below the strip
+      {{540, 960}, BannerPlace::Bottom, {0, 910, 540, 50}, {14, 0, 512, 910}},  // above it
+      {{540, 1200}, BannerPlace::Top, {0, 0, 540, 63}, {0, 151, 540, 960}},     // in the bar, full size
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.window.width << " x " << c.window.height << " " << int(c.banner));
+    EXPECT_EQ(BannerRect(c.window, c.banner), c.strip);
+    EXPECT_EQ(ViewRect(c.window, c.banner), c.view);
+  }
+  // A click lands where the view is drawn: its top left, below the strip.
+  eng::Vec2 v = WindowToView({14, 50}, {540, 960}, BannerPlace::Top);
+  EXPECT_NEAR(v.x, 0, 1e-3);
+  EXPECT_NEAR(v.y, 0, 1e-3);
+}
+
 }  // namespace

@@ -34,7 +34,7 @@ int InputPump::FingerNumber(int64_t finger_id) {
 }
 
 eng::Vec2 InputPump::ViewPosition(float window_x, float window_y) const {
-  return WindowToView({window_x, window_y}, video_.WindowSize());
+  return WindowToView({window_x, window_y}, video_.WindowSize(), video_.Banner());
 }
 
 void InputPump::Handle(const SDL_Event& event, eng::FrameInput& into) {

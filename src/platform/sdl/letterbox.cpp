@@ -1,6 +1,7 @@
 #include "platform/sdl/letterbox.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace plat {
 
@@ -19,8 +20,21 @@ PixelRect LetterboxRect(PixelSize window) {
   return r;
 }
 
-eng::Vec2 WindowToView(eng::Vec2 point, PixelSize window) {
-  PixelRect r = LetterboxRect(window);
+PixelRect BannerRect(PixelSize window, BannerPlace banner) {
+  if (banner == BannerPlace::None) return {};
+  const int h = std::max(1, static_cast<int>(std::lround(window.height * kBannerShare)));
+  return {0, banner == BannerPlace::Top ? 0 : window.height - h, window.width, h};
+}
+
+PixelRect ViewRect(PixelSize window, BannerPlace banner) {
+  const PixelRect strip = BannerRect(window, banner);
+  PixelRect view = LetterboxRect({window.width, window.height - strip.height});
+  if (banner == BannerPlace::Top) view.y += strip.height;
+  return view;
+}
+
+eng::Vec2 WindowToView(eng::Vec2 point, PixelSize window, BannerPlace banner) {
+  PixelRect r = ViewRect(window, banner);
   return {eng::Clamp01((point.x - r.x) / r.width), eng::Clamp01((point.y - r.y) / r.height)};
 }
 

@@ -14,7 +14,8 @@
 namespace plat {
 namespace {
 
-constexpr SDL_Color kBarColor{0x2A, 0x20, 0x1B, 0xFF};  // dark warm brown around the view
+constexpr SDL_Color kBarColor{0x2A, 0x20, 0x1B, 0xFF};     // dark warm brown around the view
+constexpr SDL_Color kBannerColor{0x3A, 0x2F, 0x45, 0xFF};  // the host's strip
 
 PixelSize SurfaceSize(const SDL_Surface* surface) {
   return {surface->w, surface->h};
@@ -60,18 +61,53 @@ std::unique_ptr<Video> Video::OpenHeadless(const eng::AssetSource& assets, eng::
 }
 
 void Video::StartDrawing() {
+  // Untextured triangles (dims, shapes) take the draw blend mode, which starts as NONE: the software
+  // renderer blends them anyway, an accelerated one would draw every dim opaque.
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
   // Before any worker thread decodes a PNG: SDL_image's lazy set-up is not thread-safe.
   IMG_Init(IMG_INIT_PNG);
   textures_ = std::make_unique<TextureCache>(renderer_.get(), assets_, log_);
   text_ = std::make_unique<TextRenderer>(renderer_.get(), assets_, log_);
 }
 
+std::string Video::RendererName() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer_.get(), &info) == 0 && info.name ? info.name : "";
+}
+
 PixelSize Video::ViewSize() const {
   if (!window_) return SurfaceSize(surface_.get());
   PixelSize out;
   SDL_GetRendererOutputSize(renderer_.get(), &out.width, &out.height);
-  PixelRect view = LetterboxRect(out);
+  PixelRect view = ViewRect(out, banner_);
   return {view.width, view.height};
+}
+
+void Video::SetBanner(BannerPlace place, const std::string& text) {
+  if (!window_) return;
+  banner_ = place;
+  banner_text_ = text;
+}
+
+void Video::DrawBanner(PixelSize out) {
+  const PixelRect strip = BannerRect(out, banner_);
+  if (strip.height <= 0) return;
+  SDL_SetRenderDrawColor(renderer_.get(), kBannerColor.r, kBannerColor.g, kBannerColor.b, kBannerColor.a);
+  SDL_Rect band{strip.x, strip.y, strip.width, strip.height};
+  SDL_RenderFillRect(renderer_.get(), &band);
+  eng::DrawCommand label;
+  label.kind = eng::DrawCommand::Kind::Text;
+  label.text = banner_text_;
+  label.font_px = strip.height * 0.45f;
+  label.color = eng::Color::Hex(0xFFF6E8);
+  label.box_w = static_cast<float>(strip.width);
+  label.box_h = static_cast<float>(strip.height);
+  const float x0 = static_cast<float>(strip.x), y0 = static_cast<float>(strip.y);
+  label.corners[0] = {x0, y0};
+  label.corners[1] = {x0 + label.box_w, y0};
+  label.corners[2] = {x0 + label.box_w, y0 + label.box_h};
+  label.corners[3] = {x0, y0 + label.box_h};
+  text_->Draw(label);
 }
 
 PixelSize Video::WindowSize() const {
@@ -193,9 +229,10 @@ void Video::Present() {
     if (frame_ && drawn_) {
       PixelSize out;
       SDL_GetRendererOutputSize(renderer_.get(), &out.width, &out.height);
-      PixelRect view = LetterboxRect(out);
+      PixelRect view = ViewRect(out, banner_);
       SDL_Rect dst{view.x, view.y, view.width, view.height};
       SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, &dst);
+      DrawBanner(out);
     }
   }
   SDL_RenderPresent(renderer_.get());

@@ -57,6 +57,12 @@ class Video {
   void Minimize();
   void SetTitle(const std::string& title);
   bool IsHeadless() const { return !window_; }
+  // The host's strip beside the view (window only): `text` on a dark band at the top or the bottom;
+  // the view keeps to the rest of the window.
+  void SetBanner(BannerPlace place, const std::string& text);
+  BannerPlace Banner() const { return banner_; }
+  // The SDL renderer drawing the view ("software", "opengl", ...).
+  std::string RendererName() const;
 
   // Every picture loads at once inside Draw instead of in the background.
   void SetSynchronous(bool synchronous);
@@ -70,6 +76,7 @@ class Video {
   void DrawTriangles(const eng::DrawList& list, const eng::DrawCommand& command,
                      std::vector<SDL_Vertex>& scratch);
   void SetClip(const eng::Rect& clip);
+  void DrawBanner(PixelSize out);  // the host's strip, over the window
   // The texture of a picture made at run time, uploaded again when its version moved.
   SDL_Texture* PixelsTexture(const eng::PixelImage& image);
 
@@ -80,6 +87,8 @@ class Video {
   SurfacePtr surface_;  // headless: the view itself
   RendererPtr renderer_;
   TexturePtr frame_;  // window: the view is drawn here, then letterboxed by Present
+  BannerPlace banner_ = BannerPlace::None;
+  std::string banner_text_;
   PixelSize frame_size_;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<TextRenderer> text_;
