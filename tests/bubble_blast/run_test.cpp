@@ -52,8 +52,8 @@ TEST_F(Visit, FromTheToyBoxToTheBoardAndBackPaidOnce) {
 
   // A selector's pops wait out the pause, then finish.
   for (int k = 0; k < BubbleBlastManager::kColors; ++k)
-    for (int i = 0; i < 6; ++i) Place(k, -1.2f + 0.6f * k, -2.6f + kTouch * i);
-  Draw({Place(kSelector, 0, 2.2f)});
+    for (int i = 0; i < 6; ++i) Place(k, -1.2f + 0.6f * k, -2.1f + kTouch * i);
+  Draw({Place(kSelector, 0, 2.7f)});
   StepSeconds(0.1);
   Tap("PauseButton");
   StepSeconds(0.2);
@@ -78,7 +78,7 @@ TEST_F(Visit, FromTheToyBoxToTheBoardAndBackPaidOnce) {
 
   // The last step; a continue paid once, however fast the second tap comes.
   Game().StepAd(1 - Game().Steps());
-  ChainOfThree(3, 2.2f);
+  ChainOfThree(3, 2.7f);
   StepSeconds(2);
   ASSERT_EQ(RunState(), State::GameOver);
   const int coins = PrefsSave::Coins;

@@ -29,8 +29,9 @@ constexpr const char* kArt = "art/minigames/bubble_blast/";
 constexpr const char* kColorArt[Manager::kColors] = {"red", "yellow", "green", "blue", "purple"};
 constexpr uint32_t kColorHex[Manager::kColors] = {0xE0503F, 0xF2B33D, 0x5DAE62, 0x4F94D4, 0x9A62C8};
 
-// The board, world units: the tray's inner walls and floor, the camera over it.
-constexpr float kInnerHalfWidth = 1.7f, kFloorTop = -3.0f, kWall = 0.25f, kTrayTop = 3.15f;
+// The board, world units: the tray's inner walls and floor (clear of a banner along the bottom), the
+// camera over it.
+constexpr float kInnerHalfWidth = 1.7f, kFloorTop = -2.6f, kWall = 0.25f, kTrayTop = 3.3f;
 constexpr float kCameraY = 0.25f, kViewHalfHeight = 3.75f;
 constexpr int kRows = 8, kPerRow = 4;
 constexpr float kRowGap = 0.72f, kColumnGap = 0.8f;
