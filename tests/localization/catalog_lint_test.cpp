@@ -15,6 +15,7 @@
 #include "localization/catalog_reader.h"
 #include "localization/languages.h"
 #include "localization/tx_loc.h"
+#include "minigames/games.h"
 
 namespace {
 
@@ -122,6 +123,12 @@ TEST_F(LabelKeys, EveryLabelAndEveryKeyOfTheCodeIsInEnglish) {
     Collect(keys);
     E().UnloadScene(scene);
     Step(2);
+  }
+  // Every built mini-game, with the frame's panels, in place of the house.
+  for (const minigames::MiniGameEntry& game : minigames::BuiltMiniGames()) {
+    E().LoadScene(game.scene);
+    Step(2);
+    Collect(keys);
   }
   const loc::TextTable english = Catalog("en").table;
   std::set<std::string> missing;

@@ -1,6 +1,8 @@
 #include "minigames/frame/frame_panels.h"
 
 #include "character/sound_manager.h"
+#include "content/motion.h"
+#include "content/scene_motions.h"
 #include "content/sounds.h"
 #include "content/widgets.h"
 #include "engine/audio/audio_source.h"
@@ -109,9 +111,12 @@ void LoadingPanel(eng::Engine& e, eng::GameObject& root, MiniGameControl& frame)
   frame.LoadingPanel->SetActive(false);
 }
 
-// The frame's own hint on the start screen: a finger over the play button's place.
+// The frame's own hint on the start screen: a finger bobbing up at the play button from below it (the
+// games' play buttons sit around (0, -560)), on real time while the world stands still.
 void StartHint(eng::Engine& e, eng::GameObject& root, MiniGameControl& frame) {
-  eng::Image* hint = content::Picture(e, "StartHint", &root, "ui/finger_hint.svg", {120, -560}, 0.9f);
+  constexpr eng::Vec2 kRest{120, -700};
+  eng::Image* hint = content::Picture(e, "StartHint", &root, "ui/finger_hint.svg", kRest, 0.9f);
+  content::Animate(hint->Object(), content::motions::FingerBob(kRest.y), true);
   frame.Tutorial = &hint->Object();
   frame.Tutorial->SetActive(false);
 }
