@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "minigames/bubble_blast/bubble_blast_scene.h"
+#include "minigames/flip_the_frog/flip_the_frog_scene.h"
 
 namespace minigames {
 
@@ -12,6 +13,7 @@ namespace {
 // One line per built game: index, scene, title, icon, builder.
 const std::vector<MiniGameEntry> kGames = {
     {1, "BubbleBlast", "Bubble Blast", "minigames/bubble_blast/icon.svg", bubble_blast::BuildScene},
+    {5, "Space Ranger", "Flip the Frog", "minigames/flip_the_frog/icon.svg", flip::BuildScene},
 };
 
 }  // namespace
