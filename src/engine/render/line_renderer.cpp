@@ -1,6 +1,7 @@
 #include "engine/render/line_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/camera.h"
 #include "engine/render/line_geometry.h"
@@ -36,14 +37,16 @@ void LineRenderer::Draw(DrawContext& ctx) {
   s.vertices.clear();
   const Mat4& m = Object().LocalToWorld();
   const CameraView* view = ctx.WorldView();
+  Vec3 scale = world_space ? Vec3::One() : Object().LossyScale();
+  const float half = 0.5f * width * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
   for (const Vec3& p : points) {
     Vec3 w = world_space ? p : m.TransformPoint(p);
     s.points.push_back(view ? view->ToView(w) : w);
   }
   auto stroke_point = [&](Vec3 v) {
-    if (!view) return StrokePoint{ctx.Project2(v), 0.5f * width * ctx.PixelsPerUnitAt(0)};
+    if (!view) return StrokePoint{ctx.Project2(v), half * ctx.PixelsPerUnitAt(0)};
     Vec3 px = view->ViewToScreen(v);
-    return StrokePoint{{px.x, px.y}, 0.5f * width * view->PixelsPerUnitAt(v.z)};
+    return StrokePoint{{px.x, px.y}, half * view->PixelsPerUnitAt(v.z)};
   };
   auto flush = [&](bool closed) {
     StrokePolyline(s.stroke.data(), static_cast<int>(s.stroke.size()), closed, color, s.vertices);

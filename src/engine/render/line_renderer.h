@@ -1,6 +1,6 @@
 // Draws a line through points (a chain, a rope, an aim): mitred joins, an optional closing segment.
-// In a world pass the width is in world units and thins with distance; parts behind the camera are
-// cut off at its near plane. In a canvas the points and width are canvas units.
+// The width is in the points' units (the object's, scaled with it, or the world's) and thins with
+// distance; parts behind the camera are cut off at its near plane. In a canvas: canvas units.
 #pragma once
 
 #include <vector>
@@ -14,7 +14,7 @@ class LineRenderer : public Drawable {
   std::vector<Vec3> points;  // in the object's space, or world positions when world_space
   bool world_space = false;  // points are world positions (a rope between two moving bodies)
   bool loop = false;         // joins the last point back to the first
-  float width = 0.1f;        // world (or canvas) units, across the line
+  float width = 0.1f;        // the points' units, across the line
   Color color;
 
   void Draw(DrawContext& ctx) override;

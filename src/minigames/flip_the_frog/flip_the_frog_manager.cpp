@@ -50,7 +50,7 @@ void FlipTheFrogManager::InstanceObjects() {
   if (Stone.empty()) return;
   for (size_t k = 0; k < 3 && k < InstaPos.size(); ++k) {
     const eng::Template& t = Stone[GetEngine().Rng().Range(0, static_cast<int>(Stone.size()))];
-    if (eng::GameObject* anchor = InstaPos[k].get()) PlaceOn(t, *anchor, {});
+    if (eng::GameObject* anchor = InstaPos[k].get()) PlaceOn(t, *anchor, {}, false);
   }
 }
 
@@ -86,9 +86,10 @@ float FlipTheFrogManager::Ceiling(const eng::GameObject& anchor) const {
   return camera_y + flip::kLeadAbove - 2 * anchor.LocalPosition().y;
 }
 
-void FlipTheFrogManager::PlaceOn(const eng::Template& t, eng::GameObject& anchor, eng::Vec3 local) {
-  for (eng::GameObject* child : anchor.Children())
-    if (!child->IsRemoving() && Distance(child->LocalPosition(), local) < 1) return;
+void FlipTheFrogManager::PlaceOn(const eng::Template& t, eng::GameObject& anchor, eng::Vec3 local, bool if_free) {
+  if (if_free)
+    for (eng::GameObject* child : anchor.Children())
+      if (!child->IsRemoving() && Distance(child->LocalPosition(), local) < 1) return;
   eng::GameObject* copy = GetEngine().Spawn(t, &anchor);
   if (local != eng::Vec3{}) copy->SetLocalPosition(local);
 }
@@ -98,28 +99,27 @@ void FlipTheFrogManager::NewInstantiate() {
   eng::Random& rng = GetEngine().Rng();
   const int count = static_cast<int>(Stone.size());
   int a = rng.Range(0, count), b = rng.Range(0, count);
-  rng.Range(0, count);  // the third draw the stones' order was made with
+  rng.Range(0, count);  // a third draw, unused
   int anchors = static_cast<int>(InstaPos.size());
   eng::GameObject* c = InstaPos[rng.Range(0, anchors)].get();
   eng::GameObject* d = InstaPos[rng.Range(0, anchors)].get();
   eng::GameObject* first = InstaPos[0].get();
   eng::GameObject* second = InstaPos[std::min(1, anchors - 1)].get();
   if (!c || !d || !first || !second) return;
-  yAxis += flip::kStoneStep;
-  yAxis = std::min(yAxis, std::max(Ceiling(*c), Ceiling(*d)));
-  // Stones step up in whole rows; one that would stand beyond the lead waits for the camera.
-  yAxis = std::floor(yAxis / flip::kStoneStep) * flip::kStoneStep;
-  if (yAxis <= Ceiling(*c)) PlaceOn(Stone[a], *c, {0, c->LocalPosition().y + yAxis, first->LocalPosition().z});
-  if (yAxis <= Ceiling(*d)) PlaceOn(Stone[b], *d, {0, d->LocalPosition().y + yAxis, second->LocalPosition().z});
+  // Beyond the lead above the camera the row stays where it is and only fills its free places.
+  bool capped = yAxis + flip::kStoneStep > std::min(Ceiling(*c), Ceiling(*d));
+  if (!capped) yAxis += flip::kStoneStep;
+  PlaceOn(Stone[a], *c, {0, c->LocalPosition().y + yAxis, first->LocalPosition().z}, capped);
+  PlaceOn(Stone[b], *d, {0, d->LocalPosition().y + yAxis, second->LocalPosition().z}, capped);
 }
 
 void FlipTheFrogManager::InstaCoin() {
   if (InstaCoinPos.empty() || !Coin) return;
   eng::GameObject* anchor = InstaCoinPos[GetEngine().Rng().Range(0, static_cast<int>(InstaCoinPos.size()))].get();
   if (!anchor) return;
-  CoinyAxis = std::min(CoinyAxis + flip::kCoinStep, Ceiling(*anchor));
-  CoinyAxis = std::floor(CoinyAxis / flip::kCoinStep) * flip::kCoinStep;
-  if (CoinyAxis > 0) PlaceOn(Coin, *anchor, {0, anchor->LocalPosition().y + CoinyAxis, anchor->LocalPosition().z});
+  bool capped = CoinyAxis + flip::kCoinStep > Ceiling(*anchor);
+  if (!capped) CoinyAxis += flip::kCoinStep;
+  if (CoinyAxis > 0) PlaceOn(Coin, *anchor, {0, anchor->LocalPosition().y + CoinyAxis, anchor->LocalPosition().z}, capped);
 }
 
 void FlipTheFrogManager::DestroyAllObjects() {

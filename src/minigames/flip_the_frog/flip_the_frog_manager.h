@@ -76,8 +76,8 @@ class FlipTheFrogManager : public MiniGameManager {
   void GameFrame() override;
 
  private:
-  // A copy of `t` under `anchor` at `local`, unless one stands there already.
-  void PlaceOn(const eng::Template& t, eng::GameObject& anchor, eng::Vec3 local);
+  // A copy of `t` under `anchor` at `local`; with `if_free`, only where none stands yet.
+  void PlaceOn(const eng::Template& t, eng::GameObject& anchor, eng::Vec3 local, bool if_free);
   // The highest offset a new stone or coin may take so that it stands within the lead above the camera.
   float Ceiling(const eng::GameObject& anchor) const;
   void RideWithCamera();

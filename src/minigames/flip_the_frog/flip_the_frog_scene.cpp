@@ -39,8 +39,10 @@ constexpr float kViewHalfWidth = 732;       // at 9:16
 constexpr Vec3 kCameraStart{0, 600, -150};  // the frog sits in the lower part of the view
 constexpr float kLookTilt = -18;            // degrees the stones' looks lean to show their tops
 constexpr float kFrogRadius = 55;
-constexpr float kGravity = 10;  // m/s²: a full pull climbs about 16 m (1600 units), a row and a bit
-const Vec3 kAnchors[] = {{-450, 0, 0}, {0, 0, 0}, {450, 0, 0}};
+constexpr float kGravity = 9;  // m/s²: a full pull climbs 18 m (1800 units), a pull of 190 one step
+// A staircase: a stone stands at twice its anchor's height plus the rows' offset, so the three anchors
+// put steps 700 apart at every height.
+const Vec3 kAnchors[] = {{-450, -350, 0}, {0, 0, 0}, {450, 350, 0}};
 const Vec3 kCoinAnchors[] = {{-300, 0, 0}, {300, 0, 0}};
 
 // --- the screen's widgets, canvas units ----------------------------------------------------------
@@ -118,9 +120,8 @@ eng::Template StoneTemplate(const char* name, eng::Solid kind, Vec3 size, Color 
 
 eng::Template CoinTemplate() {
   return {"Coin", [](eng::GameObject& root) {
-            eng::GameObject* face = root.GetEngine().CreateObject("CoinFace", &root);
-            face->SetLocalEuler({90, 0, 0});  // the disc's face to the camera
-            Solid(*face, eng::Solid::Cylinder, {110, 22, 110}, Color::Hex(0xF6C343))->segments = 20;
+            eng::Engine& e = root.GetEngine();
+            Sprite(e, "CoinFace", &root, "ui/coin.svg", {120, 120}, {0, 0, -40})->sorting_order = 1;
             auto* zone = root.Add<eng::SphereCollider3D>();
             zone->radius = 60;
             zone->is_trigger = true;
@@ -191,7 +192,7 @@ void BuildHazard(eng::Engine& e, eng::GameObject& world, FlipTheFrogManager& man
   for (float side : {-1.0f, 1.0f}) {
     eng::GameObject* wall = e.CreateObject(side < 0 ? "WallLeft" : "WallRight", walls);
     wall->SetTag("wall");
-    wall->SetLocalPosition({side * (kViewHalfWidth + 60), 0, 0});
+    wall->SetLocalPosition({side * (kViewHalfWidth - 20), 0, 0});  // the frog bounces off in sight
     wall->Add<eng::BoxCollider3D>()->size = {120, 6000, 600};
   }
   manager.Walls = walls;
@@ -206,7 +207,7 @@ void BuildFrog(eng::Engine& e, eng::GameObject& world, FlipTheFrogManager& manag
   body->freeze_rotation_x = body->freeze_rotation_y = body->freeze_rotation_z = true;
   frog->Add<eng::SphereCollider3D>()->radius = kFrogRadius;
   auto* move = frog->Add<PlayerMOve>();
-  constexpr Vec2 kLook{190, 170};
+  constexpr Vec2 kLook{220, 197};
   constexpr Vec3 kLookAt{0, 20, -40};  // the drawing's feet on the stone, in front of it
   move->Sitting = &Sprite(e, "FrogSit", frog, "minigames/flip_the_frog/frog_sit.svg", kLook, kLookAt)->Object();
   move->Flying = &Sprite(e, "FrogFly", frog, "minigames/flip_the_frog/frog_fly.svg", kLook, kLookAt)->Object();
@@ -222,8 +223,8 @@ void BuildFrog(eng::Engine& e, eng::GameObject& world, FlipTheFrogManager& manag
   eng::GameObject* aim = e.CreateObject("FrogAim", frog);
   aim->SetLocalPosition({0, 0, -50});
   auto* line = aim->Add<eng::LineRenderer>();
-  line->width = 16;
-  line->color = Color::Hex(0xFFFFFF, 0.85f);
+  line->width = 22;
+  line->color = Color::Hex(0xF08A3C, 0.9f);
   line->sorting_order = 4;
   aim->SetActive(false);
   move->Aim = line;
@@ -271,15 +272,16 @@ void BuildScreen(eng::Engine& e, FlipTheFrogManager& manager) {
         "keep off the spikes!",
         {0, 10}, {720, 280}, 50, kInk, 0)
       ->bold = false;
-  ManagerButton(e, "FrogPlay", splash, "ui/play.svg", {0, -240}, manager,
+  ManagerButton(e, "FrogPlay", splash, "ui/button_pill_green.svg", {0, -250}, manager,
                 [](FlipTheFrogManager& m) { m.EDSplash(false); });
+  Label(e, "FrogPlayLabel", splash->Children().back(), "Play", {0, 4}, {300, 100}, 64, kCream, 6);
   ManagerButton(e, "FrogClose", splash, "ui/close.svg", {400, 480}, manager,
                 [](FlipTheFrogManager& m) { m.Close(); });
   splash->SetActive(false);
   manager.Splash = splash;
 
   eng::GameObject* hint = e.CreateObject("FrogHint", canvas);
-  hint->SetLocalPosition({0, -300, 0});
+  hint->SetLocalPosition({0, 420, 0});
   Picture(e, "FrogHintPanel", hint, "ui/panel_small.svg", {});
   Label(e, "FrogHintText", hint, "Pull down and let go to jump!", {0, 90}, {640, 160}, 58, kInk, 0);
   Picture(e, "FrogHintFinger", hint, "ui/finger_hint.svg", {0, -80}, 0.8f);

@@ -40,9 +40,11 @@ void PlayerMOve::OnFrame() {
   const GamePointer& finger = MiniGameManager::Pointer();
   // A pause or a game over under the finger takes the press away: it flings nothing.
   if (aiming_ && (over || !MiniGameManager::Playing() || !finger.held) && !finger.released) CancelPress();
+  FlipTheFrogManager* manager = FlipTheFrogManager::Instance.get();
   if (!over && MiniGameManager::Playing()) {
     auto* body = Object().Get<eng::RigidBody3D>();
-    if (finger.pressed) {
+    // The tap that dismisses the hint is not a fling.
+    if (finger.pressed && !(manager && game::IsShown(manager->Tutorial))) {
       if (body) body->is_kinematic = false;
       MiniGameControl::SetTimeScale(kSlowMotion);
       start_ = finger.position;
@@ -51,13 +53,14 @@ void PlayerMOve::OnFrame() {
       Release(finger.position);
     }
   }
+  eng::Vec2 force = aiming_ ? ForceFor(start_, finger.position) : eng::Vec2{};
   if (eng::LineRenderer* aim = Aim.get()) {
     aim->Object().SetActive(aiming_);
-    if (aiming_) {
-      eng::Vec2 f = ForceFor(start_, finger.position) * kAimPerForce;
-      aim->points = {{0, 0, 0}, {f.x, f.y, 0}};
-    }
+    aim->points = {{0, 0, 0}, {force.x * kAimPerForce, force.y * kAimPerForce, 0}};
   }
+  // The frog crouches deeper the harder it is pulled.
+  if (eng::GameObject* sitting = Sitting.get())
+    sitting->SetLocalScale({1 + 0.12f * force.y / maxForceY, 1 - 0.25f * force.y / maxForceY, 1});
   ShowLook();
 }
 
