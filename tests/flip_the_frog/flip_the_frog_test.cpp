@@ -23,9 +23,9 @@ constexpr float kRefX = 1.0f / 1080, kRefY = 1.0f / 1920;
 class FlipTheFrogTest : public scene_test::SceneTest {
  protected:
   // From the house, as the launcher's tile enters it, to a run with the hint already seen.
-  void Enter(int coins = 100) {
+  void Enter(int coins = 100, bool hint_seen = true) {
     prefs->SetInt("Coins", coins);
-    prefs->SetInt("Tutorial5", 1);
+    if (hint_seen) prefs->SetInt("Tutorial5", 1);
     StartHouse();
     Ads::CurrectMiniGame = flip::kIndex;
     RoomManager::instance->GoToMiniGame(flip::kScene);
@@ -70,6 +70,17 @@ TEST_F(FlipTheFrogTest, ARunStartsOnThreeStonesWithTheFrogHangingStill) {
   EXPECT_EQ(Frog().LocalPosition(), at);
 }
 
+TEST_F(FlipTheFrogTest, TheFirstVisitsHintHoldsTimeAndItsTapFlingsNothing) {
+  Enter(100, false);
+  ASSERT_TRUE(Shown("FrogHint"));
+  EXPECT_DOUBLE_EQ(MiniGameControl::GameTimeScale(), 0);
+  Fling({0.5f, 0.5f}, {0.5f, 0.7f});
+  EXPECT_FALSE(Shown("FrogHint"));
+  EXPECT_EQ(prefs->GetInt("Tutorial5", 0), 1);
+  EXPECT_DOUBLE_EQ(MiniGameControl::GameTimeScale(), 1);
+  EXPECT_EQ(Game().LiveStones(), 3) << "the hint's tap is no fling";
+}
+
 TEST_F(FlipTheFrogTest, AReleaseInPlaceFlingsNothingButAddsTwoStonesAndEverySecondACoin) {
   Enter();
   eng::Vec2 spot{0.5f, 0.6f};
@@ -78,7 +89,8 @@ TEST_F(FlipTheFrogTest, AReleaseInPlaceFlingsNothingButAddsTwoStonesAndEverySeco
   EXPECT_LT(Body().Velocity().y, 0.5f) << "no fling";
   EXPECT_EQ(Game().LiveStones(), 5);
   EXPECT_EQ(Game().LiveCoins(), 0);
-  EXPECT_EQ(Game().Object().Get<eng::AudioSource>()->clip, Game().ListOfSounds[FlipTheFrogManager::kSoundFling]);
+  EXPECT_EQ(Game().Object().Get<eng::AudioSource>()->clip,
+            Game().ListOfSounds[FlipTheFrogManager::kSoundFling]);
   EXPECT_DOUBLE_EQ(MiniGameControl::GameTimeScale(), 1);
   StepSeconds(0.5);
   Fling(spot, spot);

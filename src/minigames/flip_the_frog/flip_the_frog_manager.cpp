@@ -1,6 +1,7 @@
 #include "minigames/flip_the_frog/flip_the_frog_manager.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body_3d.h"
@@ -86,7 +87,8 @@ float FlipTheFrogManager::Ceiling(const eng::GameObject& anchor) const {
   return camera_y + flip::kLeadAbove - 2 * anchor.LocalPosition().y;
 }
 
-void FlipTheFrogManager::PlaceOn(const eng::Template& t, eng::GameObject& anchor, eng::Vec3 local, bool if_free) {
+void FlipTheFrogManager::PlaceOn(const eng::Template& t, eng::GameObject& anchor, eng::Vec3 local,
+                                 bool if_free) {
   if (if_free)
     for (eng::GameObject* child : anchor.Children())
       if (!child->IsRemoving() && Distance(child->LocalPosition(), local) < 1) return;
@@ -115,11 +117,13 @@ void FlipTheFrogManager::NewInstantiate() {
 
 void FlipTheFrogManager::InstaCoin() {
   if (InstaCoinPos.empty() || !Coin) return;
-  eng::GameObject* anchor = InstaCoinPos[GetEngine().Rng().Range(0, static_cast<int>(InstaCoinPos.size()))].get();
+  eng::GameObject* anchor =
+      InstaCoinPos[GetEngine().Rng().Range(0, static_cast<int>(InstaCoinPos.size()))].get();
   if (!anchor) return;
   bool capped = CoinyAxis + flip::kCoinStep > Ceiling(*anchor);
   if (!capped) CoinyAxis += flip::kCoinStep;
-  if (CoinyAxis > 0) PlaceOn(Coin, *anchor, {0, anchor->LocalPosition().y + CoinyAxis, anchor->LocalPosition().z}, capped);
+  if (CoinyAxis > 0)
+    PlaceOn(Coin, *anchor, {0, anchor->LocalPosition().y + CoinyAxis, anchor->LocalPosition().z}, capped);
 }
 
 void FlipTheFrogManager::DestroyAllObjects() {
@@ -187,4 +191,33 @@ void FlipTheFrogManager::RideWithCamera() {
 
 void FlipTheFrogManager::GameFrame() {
   RideWithCamera();
+}
+
+void FlipTheFrogManager::Report(nlohmann::ordered_json& game) const {
+  auto round = [](float v) { return std::round(v * 100) / 100; };
+  auto vec = [&](eng::Vec3 v) { return nlohmann::ordered_json::array({round(v.x), round(v.y), round(v.z)}); };
+  if (eng::GameObject* p = Player.get()) {
+    game["frog"] = vec(p->LocalPosition());
+    auto* body = p->Get<eng::RigidBody3D>();
+    game["speed"] = vec(body && !body->is_kinematic ? body->Velocity() : eng::Vec3{});
+    game["kinematic"] = !body || body->is_kinematic;
+  }
+  game["over"] = PlayerMOve::over;
+  game["time_scale"] = MiniGameControl::GameTimeScale();
+  game["stones"] = LiveStones();
+  game["coins"] = LiveCoins();
+  // Where each live stone and coin stands, the game's units (a script aims with them).
+  auto places = [&](const std::vector<eng::ObjectRef>& anchors) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (const eng::ObjectRef& anchor : anchors)
+      if (eng::GameObject* a = anchor.get())
+        for (eng::GameObject* child : a->Children())
+          if (!child->IsRemoving()) out.push_back(vec(a->LocalPosition() + child->LocalPosition()));
+    return out;
+  };
+  game["stone_places"] = places(InstaPos);
+  game["coin_places"] = places(InstaCoinPos);
+  if (CameraFollow* camera = CameraFollow::Instance.get())
+    game["camera_y"] = round(camera->Object().LocalPosition().y);
+  game["background"] = WhichBg_;
 }

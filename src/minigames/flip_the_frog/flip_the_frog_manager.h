@@ -34,24 +34,27 @@ class FlipTheFrogManager : public MiniGameManager {
   static eng::Ref<FlipTheFrogManager> Instance;
 
   // --- editor fields ----------------------------------------------------------------------------
-  eng::ObjectRef Player;                         // the frog (tag "Player") with PlayerMOve
-  std::vector<eng::Template> Stone;              // stepping stones (tag "obstacle")
-  eng::Template Coin;                            // a coin with CoinTrigger (CoinOrBorder set)
-  eng::ObjectRef Smile;                          // shown for 0.8 s when a coin is taken
-  std::vector<eng::ObjectRef> BG;                // backgrounds; one of the first two per run
-  std::vector<eng::ObjectRef> InstaPos;          // stone anchors, 3 or more
-  std::vector<eng::ObjectRef> InstaCoinPos;      // coin anchors
-  std::array<eng::Template, 2> Particles;        // 0: coin taken; 1: the frog lost
+  eng::ObjectRef Player;                                      // the frog (tag "Player") with PlayerMOve
+  std::vector<eng::Template> Stone;                           // stepping stones (tag "obstacle")
+  eng::Template Coin;                                         // a coin with CoinTrigger (CoinOrBorder set)
+  eng::ObjectRef Smile;                                       // shown for 0.8 s when a coin is taken
+  std::vector<eng::ObjectRef> BG;                             // backgrounds; one of the first two per run
+  std::vector<eng::ObjectRef> InstaPos;                       // stone anchors, 3 or more
+  std::vector<eng::ObjectRef> InstaCoinPos;                   // coin anchors
+  std::array<eng::Template, 2> Particles;                     // 0: coin taken; 1: the frog lost
   std::vector<std::shared_ptr<eng::AudioClip>> ListOfSounds;  // 0 fling, 1 bump, 2 coin
-  eng::ObjectRef Hazard;                         // the spikes (tag "gameOver") riding under the camera
-  eng::ObjectRef Border;                         // below the spikes: removes the stones it meets
-  eng::ObjectRef Walls;                          // the side walls, riding with the camera
+  eng::ObjectRef Hazard;  // the spikes (tag "gameOver") riding under the camera
+  eng::ObjectRef Border;  // below the spikes: removes the stones it meets
+  eng::ObjectRef Walls;   // the side walls, riding with the camera
 
   static constexpr float kSmileSeconds = 0.8f;
   static constexpr int kSoundFling = 0, kSoundBump = 1, kSoundCoin = 2;
 
   std::string SceneName() const override { return flip::kScene; }
   void ResetRun() override { PlayAgain(); }
+  // "frog" (position, the game's units), "speed" (m/s), "kinematic", "over", "time_scale", "stones" and
+  // "coins" (how many live), "stone_places" and "coin_places", "camera_y", "background".
+  void Report(nlohmann::ordered_json& game) const override;
   void EDTutorial(bool i) override;
 
   void PlayAgain();

@@ -47,7 +47,8 @@ const Vec3 kCoinAnchors[] = {{-300, 0, 0}, {300, 0, 0}};
 
 // --- the screen's widgets, canvas units ----------------------------------------------------------
 
-eng::GameObject* Widget(eng::Engine& e, const std::string& name, eng::GameObject* parent, Vec2 pos, Vec2 size) {
+eng::GameObject* Widget(eng::Engine& e, const std::string& name, eng::GameObject* parent, Vec2 pos,
+                        Vec2 size) {
   eng::GameObject* o = e.CreateObject(name, parent);
   o->SetLocalPosition({pos.x, pos.y, 0});
   o->Add<eng::UIRect>()->size = size;
@@ -97,8 +98,8 @@ eng::SolidRenderer* Solid(eng::GameObject& o, eng::Solid kind, Vec3 size, Color 
   return solid;
 }
 
-eng::SpriteRenderer* Sprite(eng::Engine& e, const std::string& name, eng::GameObject* parent, const std::string& art,
-                            Vec2 size, Vec3 at = {}) {
+eng::SpriteRenderer* Sprite(eng::Engine& e, const std::string& name, eng::GameObject* parent,
+                            const std::string& art, Vec2 size, Vec3 at = {}) {
   eng::GameObject* o = e.CreateObject(name, parent);
   o->SetLocalPosition(at);
   auto* sprite = o->Add<eng::SpriteRenderer>();
@@ -209,9 +210,12 @@ void BuildFrog(eng::Engine& e, eng::GameObject& world, FlipTheFrogManager& manag
   auto* move = frog->Add<PlayerMOve>();
   constexpr Vec2 kLook{220, 197};
   constexpr Vec3 kLookAt{0, 20, -40};  // the drawing's feet on the stone, in front of it
-  move->Sitting = &Sprite(e, "FrogSit", frog, "minigames/flip_the_frog/frog_sit.svg", kLook, kLookAt)->Object();
-  move->Flying = &Sprite(e, "FrogFly", frog, "minigames/flip_the_frog/frog_fly.svg", kLook, kLookAt)->Object();
-  move->Falling = &Sprite(e, "FrogFall", frog, "minigames/flip_the_frog/frog_fall.svg", kLook, kLookAt)->Object();
+  move->Sitting =
+      &Sprite(e, "FrogSit", frog, "minigames/flip_the_frog/frog_sit.svg", kLook, kLookAt)->Object();
+  move->Flying =
+      &Sprite(e, "FrogFly", frog, "minigames/flip_the_frog/frog_fly.svg", kLook, kLookAt)->Object();
+  move->Falling =
+      &Sprite(e, "FrogFall", frog, "minigames/flip_the_frog/frog_fall.svg", kLook, kLookAt)->Object();
   for (const eng::ObjectRef* look : {&move->Flying, &move->Falling}) look->get()->SetActive(false);
   for (eng::GameObject* look : frog->Children()) look->Get<eng::SpriteRenderer>()->sorting_order = 2;
   eng::SpriteRenderer* smile =
@@ -253,7 +257,8 @@ void BuildScreen(eng::Engine& e, FlipTheFrogManager& manager) {
   eng::GameObject* canvas = e.CreateObject("FrogCanvas");
   canvas->Add<eng::Canvas>()->sorting_order = 10;
   // The playfield a finger uses: the whole screen below the frame's controls.
-  eng::GameObject* zone = Widget(e, "FlingZone", canvas, {}, {eng::Renderer::kCanvasWidth, eng::Renderer::kCanvasHeight});
+  eng::GameObject* zone =
+      Widget(e, "FlingZone", canvas, {}, {eng::Renderer::kCanvasWidth, eng::Renderer::kCanvasHeight});
   zone->Add<eng::TouchZone>()->size = {eng::Renderer::kCanvasWidth, eng::Renderer::kCanvasHeight};
 
   Picture(e, "FrogScoreCoin", canvas, "ui/coin.svg", {-440, 860}, 0.9f);

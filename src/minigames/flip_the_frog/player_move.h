@@ -16,7 +16,7 @@ class PlayerMOve : public eng::Component {
   static constexpr float kPullToForceY = 3, kPullToForceX = 2;
   float maxForceY = 900, maxForceXp = 800, maxForceXm = -800;
 
-  eng::Ref<eng::LineRenderer> Aim;  // shown while the finger is down: where the frog will go
+  eng::Ref<eng::LineRenderer> Aim;          // shown while the finger is down: where the frog will go
   eng::ObjectRef Sitting, Flying, Falling;  // the frog's three looks
 
   // The force a pull from `start` to `end` (reference units, y up) gives: the opposite way, capped.
