@@ -185,18 +185,20 @@ eng::GameObject* InfoPage(eng::Engine& e, UIManager& hub, eng::GameObject* windo
   struct Action {
     const char* name;
     const char* art;
+    const char* icon;  // drawn over a plain round button; none: the art has its own
     const char* label;
     float x;
     void (UIManager::*fn)();
   };
   const Action kActions[] = {
-      {"PrivacyButton", "ui/privacy.svg", "Privacy", -270, &UIManager::Privacy},
-      {"RateUsButton", "ui/button_round.svg", "Rate us", 0, &UIManager::RateUs},
-      {"MoreGamesButton", "ui/more_games.svg", "More games", 270, &UIManager::MoreGames}};
+      {"TutorialButton", "ui/button_round_blue.svg", "ui/play.svg", "How to play", -315, &UIManager::GoToTut},
+      {"RateUsButton", "ui/button_round.svg", "ui/star.svg", "Rate us", -105, &UIManager::RateUs},
+      {"PrivacyButton", "ui/privacy.svg", nullptr, "Privacy", 105, &UIManager::Privacy},
+      {"MoreGamesButton", "ui/more_games.svg", nullptr, "More games", 315, &UIManager::MoreGames}};
   for (const Action& a : kActions) {
     ButtonParts b = PictureButton(e, a.name, page, a.art, {a.x, -320}, Bind(hub, a.fn), 0.85f);
-    if (a.fn == &UIManager::RateUs) Picture(e, "Star", b.object, "ui/star.svg", {0, 6}, 0.85f);
-    Label(e, std::string(a.name) + "Label", page, a.label, {a.x, -425}, {240, 56}, Ink(34));
+    if (a.icon) Picture(e, "Icon", b.object, a.icon, {0, 6}, 0.75f);
+    Label(e, std::string(a.name) + "Label", page, a.label, {a.x, -440}, {190, 80}, Ink(30));
   }
   hub.PrivacyLink = kPrivacyLink;
   hub.MoreGamesLink = kMoreGamesLink;

@@ -5,12 +5,14 @@
 #include "engine/audio/mixer_group.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/input_field.h"
+#include "engine/video/video_player.h"
 #include "game/instance.h"
 #include "host/ads.h"
 #include "house/enum_control.h"
 #include "localization/languages.h"
 #include "localization/text_manager.h"
 #include "screens/ui_manager.h"
+#include "screens/video_control.h"
 #include "state/prefs_save.h"
 
 namespace {
@@ -183,6 +185,22 @@ eng::Routine UIManager::RateAfterSettings() {
   SettingsED(0);
   co_await eng::Wait(kSettingsClose + 0.1);
   EDRate(1);
+}
+
+// The video holds the house while it plays: settings must be gone first, or its close would free the
+// house under the video.
+void UIManager::GoToTut() {
+  StartRoutine(TutorialAfterSettings());
+}
+
+eng::Routine UIManager::TutorialAfterSettings() {
+  SettingsED(0);
+  co_await eng::Wait(kSettingsClose + 0.1);
+  VideoControl* video = VideoControl::instance.get();
+  if (!video) co_return;
+  video->Default = DefaultVideo;
+  if (eng::VideoPlayer* player = video->Video.get()) player->isLooping = false;
+  video->EDPanel(1);
 }
 
 void UIManager::Privacy() {

@@ -101,7 +101,8 @@ class UIManager : public eng::Component {
   void ClickLanguage(int b);
   void SetLanguageCurrect();
   void ClickCommunity(int b);
-  void RateUs();  // closes settings, then opens the rating panel
+  void RateUs();   // closes settings, then opens the rating panel
+  void GoToTut();  // closes settings, then plays the tutorial video
   void Privacy();
   void MoreGames();
   void GoToSite(const std::string& what);
@@ -130,6 +131,7 @@ class UIManager : public eng::Component {
   eng::Routine SettingsEDDelay(int i);
   eng::Routine GoToCaseS(int z);
   eng::Routine RateAfterSettings();
+  eng::Routine TutorialAfterSettings();
   eng::Routine WaitSecCheck(double seconds);
   eng::Routine CallStart();
   void CallRate();

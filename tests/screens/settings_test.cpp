@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "localization/text_manager.h"
 #include "screens/ui_manager.h"
+#include "screens/video_control.h"
 #include "state/prefs_save.h"
 
 namespace {
@@ -151,6 +152,21 @@ TEST_F(SettingsTest, EachCommunityLinkPaysTenDiamondsOnceForTheLifeOfTheSave) {
   EXPECT_TRUE(E().FindIncludingInactive("VideosLink")->Child(2)->ActiveSelf());
   Tap("WebsiteLink");
   EXPECT_EQ(PrefsSave::Diamonds, diamonds + 20);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsTest, TheTutorialButtonClosesSettingsAndThenPlaysTheVideoOverAHeldHouse) {
+  StartHouse();
+  OpenSettings("InfoTab");
+  Tap("TutorialButton");
+  StepSeconds(1.2);
+  EXPECT_FALSE(Shown("SettingsPanel"));
+  ASSERT_NE(VideoControl::instance.get(), nullptr);
+  EXPECT_TRUE(VideoControl::instance->IsShowing());
+  EXPECT_TRUE(UIManager::InUI);  // the video holds the house; settings' close came before it
 }
 
 }  // namespace
