@@ -140,9 +140,6 @@ void Video::Draw(const eng::DrawList& list) {
   SDL_Color clear = ToSdlColor(list.clear);
   SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(renderer_.get());
-  // Shapes without a texture (a dialog's dim) blend by their alpha as textured ones do; the default
-  // mode would overwrite what lies below.
-  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
   std::vector<SDL_Vertex> scratch;
   for (const eng::DrawCommand& command : list.commands) {
     SetClip(command.clip);
