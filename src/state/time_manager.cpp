@@ -1,5 +1,7 @@
 #include "state/time_manager.h"
 
+#include <optional>
+
 #include "engine/statics.h"
 #include "engine/store/pref_store.h"
 #include "game/instance.h"
@@ -28,7 +30,11 @@ void TimeManager::Check() {
 
 void TimeManager::SavePrefs() {
   eng::Engine& e = GetEngine();
-  e.Prefs().SetString(kStampKey, eng::MakeStamp(e.Clock()));
+  // Never backwards: after a clock set back the later stamp stays, so that once the clock is set right
+  // only the real time since is charged, not the time it was wrong.
+  std::optional<eng::Instant> stored = eng::ReadStamp(e.Prefs().GetString(kStampKey, ""));
+  if (!stored || eng::Now(e.Clock()).utc_ticks > stored->utc_ticks)
+    e.Prefs().SetString(kStampKey, eng::MakeStamp(e.Clock()));
   e.Prefs().Save();
   if (!e.IsSceneLoaded(kHouse)) return;
   if (ValueManager* meters = ValueManager::instance.get()) meters->SavePrefs();
@@ -59,7 +65,8 @@ eng::Routine TimeManager::WaitCheck(double wait) {
     // No stamp yet (a first start) or one that cannot be read: charge nothing and start anew from now.
     oldDate = eng::ReadStamp(stamp).value_or(currentDate);
     difference = eng::SecondsBetween(oldDate, currentDate);
-    // A clock set back gives a negative time: charge nothing (it would refill the meters) and renew.
+    // A clock set back gives a negative time: charge nothing (it would refill the meters); the later
+    // stamp stays.
     if (difference > 0) meters->RemovePerSecAll(static_cast<float>(difference));
     SavePrefs();
   }

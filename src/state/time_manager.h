@@ -15,7 +15,8 @@ class TimeManager : public eng::Component {
 
   // Starts a check chain: a first pass after 0.5 s, then every 30 s.
   void Check();
-  // Stores now as the stamp and, while the house is loaded, the meters.
+  // Stores now as the stamp (unless the stored one is later: a stamp never moves back) and, while the
+  // house is loaded, the meters.
   void SavePrefs();
 
   void OnCreate() override;

@@ -39,7 +39,9 @@ constexpr TimeStep kSteps[] = {
     {"a minute away", 60, 0},
     {"an hour away", 3600, 0},
     {"the clock a year back between runs", -kYear, 0},
+    {"the clock set right again", kYear, 0},
     {"the clock a year back during the run", 60, -kYear},
+    {"the clock set right during the run", 60, kYear},
     {"the clock an hour ahead during the run", 60, 3600},
     {"a day away", 86400, 0},
     {"the clock a year ahead during the run", 60, kYear},
@@ -54,8 +56,9 @@ void ExpectUntouchedByTime(const json& before, const json& after) {
 }
 
 // The meters between two dumps: within 0 and 100, and lowered by exactly the time charged since `from`
-// (the wall clock of the quit, or of the last check in the same run); by none when the clock went back,
-// after which up to one check's half minute may be charged.
+// (the stamp the quit left, or of the last check in the same run); by none when the clock went back,
+// after which up to one check's half minute may be charged. A stamp never moves back, so after a clock
+// set back and then set right only the real time is charged.
 void ExpectCharged(const json& before, const json& after, double from, bool clock_went_back) {
   double charged = after["stamp"].get<double>() - from;
   for (int m = 0; m < 4; ++m) {
@@ -87,22 +90,30 @@ TEST(TimeSweep, MetersFallByTheTimeChargedAndNothingElseMoves) {
   const json first = last;
   ASSERT_EQ(game->Quit(), 0) << game->Errors();
 
+  // The latest stamp so far: the game's stamp only ever moves forward from it.
+  double latest = last["stamp"].get<double>();
   for (const TimeStep& step : kSteps) {
     SCOPED_TRACE(step.name);
     long long clock = static_cast<long long>(std::ceil(last["clock"].get<double>() + step.away));
     game = Start(dir, clock);
     game->Send(test::Restart());
     json shown = game->Dump();
-    // The quit right after the last dump stamped its clock: the restart charges from there.
-    ExpectCharged(last, shown, last["clock"].get<double>(), step.away < 0);
+    // The quit right after the last dump stamped its clock, unless the stamp was later: the restart
+    // charges from there.
+    latest = std::max(latest, last["clock"].get<double>());
+    EXPECT_GE(shown["stamp"].get<double>(), latest) << "the stamp moved back";
+    ExpectCharged(last, shown, latest, step.away < 0);
     ExpectUntouchedByTime(first, shown);
+    latest = std::max(latest, shown["stamp"].get<double>());
     last = shown;
     if (step.in_run != 0) {
       game->Send((step.in_run > 0 ? "clock +" : "clock ") +
                  std::to_string(static_cast<long long>(step.in_run)) + "\nwait 31\n");
       json played = game->Dump();
-      ExpectCharged(last, played, last["stamp"].get<double>(), step.in_run < 0);
+      EXPECT_GE(played["stamp"].get<double>(), latest) << "the stamp moved back";
+      ExpectCharged(last, played, latest, step.in_run < 0);
       ExpectUntouchedByTime(first, played);
+      latest = std::max(latest, played["stamp"].get<double>());
       last = played;
     }
     ASSERT_EQ(game->Quit(), 0) << game->Errors();
