@@ -109,19 +109,31 @@ TEST_F(Needs, TimeAwayIsChargedOnceInOneStepHalfASecondAfterTheRoomChange) {
   EXPECT_NEAR(Meter(kLiving).Valuee, living - game::tuning::kLivingRemovePer * 60, 1e-3);
 }
 
-TEST_F(Needs, AClockSetBackChargesNothingAndRenewsTheStamp) {
+// The stamp never moves back: while the clock is behind nothing is charged, and once it is set right
+// only the real time since the stamp is.
+TEST_F(Needs, AClockSetBackChargesNothingAndKeepsTheLaterStamp) {
   FinishFirstRun();
   LoadHouse();
   CheckNow();
+  const std::string stamp = StoredStamp();
   RestartGame();
   clock.Advance(-3600);
   LoadHouse();
   CheckNow();
   EXPECT_FLOAT_EQ(Meter(kLiving).Valuee, 50);
   EXPECT_FLOAT_EQ(Meter(kKitchen).Valuee, 50);
-  EXPECT_NEAR(StampAge(), kFrame, 1e-6);
+  EXPECT_EQ(StoredStamp(), stamp);
   StepSeconds(30);
-  EXPECT_NEAR(Meter(kLiving).Valuee, 50 - game::tuning::kLivingRemovePer * 30, 1e-3);
+  EXPECT_FLOAT_EQ(Meter(kLiving).Valuee, 50);
+  E().BroadcastQuit();
+  EXPECT_EQ(StoredStamp(), stamp) << "the quit moved the stamp back";
+
+  clock.Advance(3600);
+  const double real_seconds = StampAge();
+  ASSERT_GT(real_seconds, 0);
+  ASSERT_LT(real_seconds, 120);
+  StepSeconds(30);
+  EXPECT_NEAR(Meter(kLiving).Valuee, 50 - game::tuning::kLivingRemovePer * (real_seconds + 30), 1e-3);
 }
 
 TEST_F(Needs, ACheckThatEndsOutsideTheHouseLeavesTheTimeForTheNextCheckInTheHouse) {
