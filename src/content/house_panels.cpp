@@ -159,8 +159,9 @@ eng::Text* BuildLevelUp(eng::Engine& e, LevelManager& level) {
 
 void BuildFade(eng::Engine& e) {
   eng::GameObject* canvas = Canvas(e, "FadeCanvas", kFadeOrder);
+  // Covering at first: the house's first frame places the pet, and the fade's rest state uncovers it.
   eng::Image* black = Rectangle(e, "BlackScreen", canvas, {},
-                                {eng::Renderer::kCanvasWidth, eng::Renderer::kCanvasHeight}, {0, 0, 0, 0});
+                                {eng::Renderer::kCanvasWidth, eng::Renderer::kCanvasHeight}, {0, 0, 0, 1});
   auto* fade = black->Object().Add<BlackControl>();
   // Real time: the fade also runs over a paused game.
   fade->Anim = Animate(black->Object(), motions::Fade(), true);

@@ -70,6 +70,12 @@ void RoomManager::OnCreate() {
   game::RegisterOrRemoveObject(instance, this);
 }
 
+// The rooms wait hidden for the first frame, which shows the current one: the frame the house comes
+// alive in must not draw all five at once.
+void RoomManager::OnActivate() {
+  DisableRooms();
+}
+
 void RoomManager::OnFirstFrame() {
   int stored = GetEngine().Saves().Load("LastRoom", 0);
   // A stored room the house does not have (a damaged save) starts in the living room.

@@ -83,6 +83,7 @@ class RoomManager : public eng::Component {
   void SetTutorialFinish(int i);
 
   void OnCreate() override;
+  void OnActivate() override;
   void OnFirstFrame() override;
   std::span<const eng::MessageEntry> Messages() const override;
 
