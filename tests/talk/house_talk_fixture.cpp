@@ -31,6 +31,7 @@ void HouseTalk::Play(double seconds) {
   for (int f = 0; f < frames; ++f) {
     Step();
     E().Audio().Render(block_.data(), per_frame);
+    if (!keep_played) continue;
     for (int i = 0; i < per_frame; ++i) played.push_back(0.5f * (block_[2 * i] + block_[2 * i + 1]));
   }
 }

@@ -39,6 +39,7 @@ class HouseTalk : public scene_test::SceneTest {
   eng::FedMicrophone mic{{}, kRate};
   PermittingHost permitting;
   std::vector<float> played;
+  bool keep_played = true;  // false: rendered and dropped (long runs)
 
  private:
   std::vector<float> block_;
