@@ -21,8 +21,17 @@ class Visit : public bubble_test::BubbleTest {
     Game().Report(game);
     return game;
   }
+  // Drawn, the line runs through the chain; released, it goes while the bubbles pop.
   void ChainOfThree(int color, float y) {
-    Draw({Place(color, -kTouch, y), Place(color, 0, y), Place(color, kTouch, y)});
+    GameObject* first = Place(color, -kTouch, y);
+    Press(*first);
+    MoveTo(*Place(color, 0, y));
+    MoveTo(*Place(color, kTouch, y));
+    EXPECT_EQ(Game().Line->points.size(), 3u);
+    Release();
+    Step();
+    EXPECT_TRUE(Game().PopsPending());
+    EXPECT_TRUE(Game().Line->points.empty());
     StepSeconds(0.5);
   }
 };

@@ -129,14 +129,14 @@ void BubbleBlastManager::ResetGame() {
 
 void BubbleBlastManager::GameFrame() {
   AskForGameOverWhenDone();
-  // The line follows the chain's bubbles as they settle.
+  if (CanMouse && Steps_ > 0 && Playing()) ReadFinger();
+  // While it is drawn, the line follows the chain's bubbles as they settle; it goes with the release.
   if (eng::LineRenderer* line = Line.get()) {
     line->points.clear();
-    for (const auto& ref : ListOfBubbles)
-      if (BubbleControl* b = ref.get()) line->points.push_back(b->Object().Position());
+    if (Clicked)
+      for (const auto& ref : ListOfBubbles)
+        if (BubbleControl* b = ref.get()) line->points.push_back(b->Object().Position());
   }
-  if (!CanMouse || Steps_ <= 0 || !Playing()) return;
-  ReadFinger();
 }
 
 void BubbleBlastManager::ReadFinger() {
