@@ -219,6 +219,21 @@ TEST_F(FrameTest, EveryExitPaysTheScoreOnce) {
   }
 }
 
+// Two runs of one visit, each paid when its countdown runs out: both reach the wallet, and the best of
+// them, not their sum, waits for the task board.
+TEST_F(FrameTest, TheBestPayoutOfAVisitIsKeptNotTheSum) {
+  EnterStub(100);
+  for (int points : {7, 3}) {
+    Play();
+    Game().Score(points);
+    ToGameOver();
+    StepSeconds(11.5);
+    ASSERT_TRUE(Shown("StubSplash"));
+  }
+  EXPECT_EQ(PrefsSave::Coins, 110);
+  EXPECT_EQ(Ads::HowMuchPoints, 7);
+}
+
 TEST_F(FrameTest, APaidContinueIsPaidOnceAndKeepsTheScore) {
   EnterStub(100);
   Play();
