@@ -99,14 +99,15 @@ std::array<eng::ObjectRef, 2> Switch(eng::Engine& e, const std::string& name, en
 
 eng::GameObject* SwitchesPage(eng::Engine& e, UIManager& hub, eng::GameObject* window) {
   eng::GameObject* page = Group(e, "SwitchesPage", window);
-  hub.Sound = Switch(e, "Music", page, 190, "ui/icon_music.svg", "Music", Bind(hub, &UIManager::SoundBool));
-  hub.Fxs = Switch(e, "Sounds", page, 50, "ui/icon_sound.svg", "Sounds", Bind(hub, &UIManager::FxBool));
+  hub.Sound = Switch(e, "Music", page, 220, "ui/icon_music.svg", "Music", Bind(hub, &UIManager::SoundBool));
+  hub.Fxs = Switch(e, "Sounds", page, 100, "ui/icon_sound.svg", "Sounds", Bind(hub, &UIManager::FxBool));
+  hub.Mic = Switch(e, "Talking", page, -20, "ui/icon_mic.svg", "Talking", Bind(hub, &UIManager::MicBool));
   hub.Notif =
-      Switch(e, "Reminders", page, -90, "ui/icon_bell.svg", "Reminders", Bind(hub, &UIManager::NotifBool));
+      Switch(e, "Reminders", page, -140, "ui/icon_bell.svg", "Reminders", Bind(hub, &UIManager::NotifBool));
 
-  Picture(e, "NameIcon", page, "ui/icon_name.svg", {-330, -230}, 0.9f);
-  Label(e, "NameLabel", page, "Pet's name", {20, -230}, {560, 80}, Ink(46, eng::TextAlign::Left));
-  eng::Image* field = Picture(e, "PetNameField", page, "ui/field.svg", {0, -350});
+  Picture(e, "NameIcon", page, "ui/icon_name.svg", {-330, -265}, 0.9f);
+  Label(e, "NameLabel", page, "Pet's name", {20, -265}, {560, 80}, Ink(46, eng::TextAlign::Left));
+  eng::Image* field = Picture(e, "PetNameField", page, "ui/field.svg", {0, -380});
   field->raycast_target = true;
   auto* input = field->Object().Add<eng::InputField>();
   input->character_limit = 16;

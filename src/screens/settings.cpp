@@ -14,6 +14,8 @@
 #include "screens/ui_manager.h"
 #include "screens/video_control.h"
 #include "state/prefs_save.h"
+#include "talk/permissions_for_talking.h"
+#include "talk/scene_control.h"
 
 namespace {
 
@@ -32,6 +34,12 @@ void UIManager::SetSwitch(const std::array<eng::ObjectRef, 2>& icons, bool on) {
 
 void UIManager::CheckSettings() {
   eng::SaveStore& saves = GetEngine().Saves();
+  // Talking follows the permission's own start-up and answers (talk/permissions_for_talking.h).
+  SetSwitch(Mic, SceneControl::MicOn);
+  eng::Ref<UIManager> self(this);
+  PermissionsForTalking::OnTalkingChanged.Attach(this, [self](bool on) {
+    if (UIManager* hub = self.get()) hub->SetSwitch(hub->Mic, on);
+  });
   IsSound = saves.Load("IsSound", 1) == 1;
   SetSwitch(Sound, IsSound);
   SetVolume(SoundMixer, IsSound);
@@ -63,6 +71,17 @@ void UIManager::FxBool() {
   SoundManager::PlayGlobal(7);
 }
 
+void UIManager::MicBool() {
+  if (SceneControl::MicOn) {
+    PermissionsForTalking::SetTalking(false);
+  } else if (PermissionsForTalking* permission = PermissionsForTalking::instance.get()) {
+    // A yes given later in the system's dialog turns talking on through the permission's answer.
+    permission->AskForRecordingPremission();
+    PermissionsForTalking::SetTalking(PermissionsForTalking::hasRecPremission);
+  }
+  SoundManager::PlayGlobal(7);
+}
+
 void UIManager::NotifBool() {
   IsNotif = !IsNotif;
   SetSwitch(Notif, IsNotif);
@@ -80,6 +99,7 @@ eng::Routine UIManager::SettingsEDDelay(int i) {
   if (i != 0) {
     co_await eng::Wait(0.1);
     OpenPanel(SettingsPanel, false);
+    SetSwitch(Mic, SceneControl::MicOn);
     GoToCase(0);
     co_return;
   }

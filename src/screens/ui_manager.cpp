@@ -9,6 +9,7 @@
 #include "game/instance.h"
 #include "host/ads.h"
 #include "house/enum_control.h"
+#include "talk/permissions_for_talking.h"
 
 eng::Ref<UIManager> UIManager::instance;
 bool UIManager::InUI = false;
@@ -44,6 +45,10 @@ void UIManager::OnCreate() {
 void UIManager::OnActivate() {
   CheckSettings();
   if (GetEngine().Prefs().GetInt("NotFirstLaunch", 0) != 0) StartRoutine(CallStart());
+}
+
+void UIManager::OnDeactivate() {
+  PermissionsForTalking::OnTalkingChanged.Detach(this);
 }
 
 void UIManager::OpenPanel(const eng::ObjectRef& panel, bool sound) {

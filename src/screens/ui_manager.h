@@ -53,8 +53,8 @@ class UIManager : public eng::Component {
   eng::ObjectRef SettingsPanel;          // "Enter" / "Exit"
   std::vector<eng::ObjectRef> Cases;     // pages: 0 switches, 1 language, 2 community, 3 information
   std::vector<eng::ObjectRef> CaseTabs;  // the mark on each page's tab, shown with its page
-  std::array<eng::ObjectRef, 2> Sound, Fxs, Notif;  // [0] shown when on, [1] when off
-  eng::MixerGroup* SoundMixer = nullptr;            // "Volume" 0 dB on, -80 dB off
+  std::array<eng::ObjectRef, 2> Sound, Fxs, Mic, Notif;  // [0] shown when on, [1] when off
+  eng::MixerGroup* SoundMixer = nullptr;                 // "Volume" 0 dB on, -80 dB off
   eng::MixerGroup* FxMixer = nullptr;
   eng::Ref<eng::InputField> InputName;         // the pet's name
   std::vector<eng::ObjectRef> LanguagesBttns;  // named by their language code; child 0 the highlight
@@ -97,6 +97,7 @@ class UIManager : public eng::Component {
   void GoToCase(int z);
   void SoundBool();
   void FxBool();
+  void MicBool();  // talking: off, or on once the microphone permission is held
   void NotifBool();
   void ClickLanguage(int b);
   void SetLanguageCurrect();
@@ -121,6 +122,7 @@ class UIManager : public eng::Component {
 
   void OnCreate() override;
   void OnActivate() override;
+  void OnDeactivate() override;
   void OnFrame() override;
   std::span<const eng::MessageEntry> Messages() const override;
 

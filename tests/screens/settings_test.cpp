@@ -11,6 +11,7 @@
 #include "screens/ui_manager.h"
 #include "screens/video_control.h"
 #include "state/prefs_save.h"
+#include "talk/scene_control.h"
 
 namespace {
 
@@ -167,6 +168,29 @@ TEST_F(SettingsTest, TheTutorialButtonClosesSettingsAndThenPlaysTheVideoOverAHel
   ASSERT_NE(VideoControl::instance.get(), nullptr);
   EXPECT_TRUE(VideoControl::instance->IsShowing());
   EXPECT_TRUE(UIManager::InUI);  // the video holds the house; settings' close came before it
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsTest, TheTalkingSwitchAsksForTheMicrophoneAndAYesTurnsItOnAtOnce) {
+  StartHouse();
+  OpenSettings();
+  eng::GameObject* talking = E().FindIncludingInactive("TalkingSwitch");
+  Tap("TalkingSwitch");
+  EXPECT_EQ(host.Count("RequestAudioRecordingPremission"), 1);
+  EXPECT_FALSE(SceneControl::MicOn);
+  EXPECT_TRUE(talking->Child(1)->ActiveSelf());  // still off: no permission yet
+  E().SendMessage("PermissionsForTalking", "GivePremissionToRecordAudioFromAS", std::string("TRUE"));
+  EXPECT_TRUE(SceneControl::MicOn);
+  EXPECT_TRUE(talking->Child(0)->ActiveSelf());
+  EXPECT_EQ(saves->Load("IsMic", 0), 1);
+  Tap("TalkingSwitch");
+  EXPECT_FALSE(SceneControl::MicOn);
+  EXPECT_TRUE(talking->Child(1)->ActiveSelf());
+  EXPECT_EQ(saves->Load("IsMic", 1), 0);
+  EXPECT_EQ(host.Count("RequestAudioRecordingPremission"), 1);
 }
 
 }  // namespace
