@@ -162,3 +162,28 @@ TEST_F(Bodies2D, SameSeedSamePositionsAfter600StepsBitForBit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Bodies2D, PolygonsRestOnTheirHullAndABadOneSaysWhy) {
+  Floor();
+  GameObject* wedge = Object("Wedge", {0, 2});
+  wedge->Add<eng::PolygonCollider2D>()->points = {{-0.5f, 0}, {0.5f, 0}, {0, 1}, {0, 0.2f}};  // one inside
+  wedge->Add<RigidBody2D>();
+  StepSeconds(2);
+  EXPECT_NEAR(wedge->Position().y, 0, 0.02f);  // its flat base on the floor
+  EXPECT_NEAR(wedge->Euler().z, 0, 0.5f);
+
+  GameObject* line = Object("Line", {3, 2});
+  auto* bad = line->Add<eng::PolygonCollider2D>();
+  bad->SetEnabled(false);
+  bad->points = {{0, 0}, {1, 0}};
+  try {
+    bad->SetEnabled(true);
+    ADD_FAILURE() << "a polygon of two points was taken";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_NE(std::string(e.what()).find("give 3 to 8 points"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace

@@ -39,6 +39,7 @@ Collider2D::Geometry BoxCollider2D::Shape() const {
 
 Collider2D::Geometry PolygonCollider2D::Shape() const {
   const int count = static_cast<int>(points.size());
+  if (count == 0) return {};  // not filled in yet: touches nothing
   if (count < 3 || count > b2_maxPolygonVertices)
     throw std::invalid_argument("PolygonCollider2D on '" + Object().Name() + "': give 3 to " +
                                 std::to_string(b2_maxPolygonVertices) + " points, not " +

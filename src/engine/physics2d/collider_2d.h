@@ -90,7 +90,7 @@ class BoxCollider2D : public Collider2D {
   Geometry Shape() const override;
 };
 
-// A convex polygon of 3 to 8 points; their hull is used.
+// A convex polygon of 3 to 8 points; their hull is used. Without points yet it touches nothing.
 class PolygonCollider2D : public Collider2D {
  public:
   std::vector<Vec2> points;  // local units
