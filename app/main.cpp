@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <string>
 
 #include "engine/engine.h"
@@ -31,6 +32,7 @@ struct Options {
   std::string script;  // empty: stdin ("-")
   std::string assets;
   uint64_t seed = 1;
+  bool has_seed = false;
   bool has_clock = false;
   int64_t clock = 0;  // Unix seconds
   bool manual_host = false;
@@ -39,7 +41,7 @@ struct Options {
 [[noreturn]] void Usage(const std::string& problem) {
   std::cerr
       << "petgame: " << problem << "\n"
-      << "usage: petgame [--data-dir DIR] [--assets DIR]\n"
+      << "usage: petgame [--data-dir DIR] [--assets DIR] [--seed N]\n"
       << "       petgame --headless [--data-dir DIR] [--script FILE|-] [--seed N] [--clock EPOCH_SECONDS]\n"
       << "               [--host-answers auto|manual]\n";
   std::exit(2);
@@ -66,6 +68,7 @@ Options Parse(int argc, char** argv) {
       auto r = std::from_chars(v.data(), v.data() + v.size(), o.seed);
       if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size())
         Usage("--seed needs a whole number");
+      o.has_seed = true;
     } else if (a == "--clock") {
       if (!game::ParseClockSeconds(value(), o.clock))
         Usage("--clock needs whole seconds since 1970, up to the end of year 9999");
@@ -89,6 +92,13 @@ std::string AssetRoot(const Options& o, const char* argv0) {
   auto beside = std::filesystem::absolute(argv0, ec).parent_path() / "assets";
   if (!ec && std::filesystem::is_directory(beside / "art")) return beside.string();
   return PET_ASSET_DIR;
+}
+
+// A seed for a launch in the window: from the system's entropy, so each launch draws its own idles,
+// promotions and prices.
+uint64_t EntropySeed() {
+  std::random_device entropy;
+  return (static_cast<uint64_t>(entropy()) << 32) | entropy();
 }
 
 class DataFiles : public game::HostFiles {
@@ -188,6 +198,9 @@ int main(int argc, char** argv) {
     std::cerr << "petgame: could not open a window (is a display available?)\n";
     return 1;
   }
+  // Logged, so that any launch can be replayed with --seed.
+  services.seed = opt.has_seed ? opt.seed : EntropySeed();
+  log.Line("Seed " + std::to_string(services.seed));
   auto view = video->ViewSize();
   services.view_width = view.width;
   services.view_height = view.height;

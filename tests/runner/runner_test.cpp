@@ -4,6 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <fstream>
 
@@ -52,6 +58,39 @@ TEST(Runner, AnUnknownSceneNameSentByMessageLeavesTheGameRunning) {
   EXPECT_EQ(after["ui"], before["ui"]);
   EXPECT_FALSE(Called(after, "FlurryCall2"));
   EXPECT_NE(run.err.find("No scene named 'HopGame'"), std::string::npos) << run.err;
+}
+
+// The line a launch in the window logs its seed with, read from its stderr; the window is then closed.
+std::string WindowSeedLine(const std::vector<std::string>& extra) {
+  test::TempDir dir;
+  int in[2], out[2], err[2];
+  if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC)) return "no pipes";
+  std::vector<std::string> args = {PET_GAME_BINARY, "--data-dir", dir.path().string()};
+  args.insert(args.end(), extra.begin(), extra.end());
+  const pid_t pid = test::SpawnGame(args, in[0], out[1], err[1]);
+  for (int fd : {in[0], out[1], err[1]}) close(fd);
+  std::string text, line;
+  pollfd p{err[0], POLLIN, 0};
+  while (line.empty() && poll(&p, 1, 10000) > 0) {
+    char buffer[256];
+    const ssize_t n = read(err[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+    const size_t at = text.find("Seed ");
+    const size_t end = at == std::string::npos ? at : text.find('\n', at);
+    if (end != std::string::npos) line = text.substr(at, end - at);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  for (int fd : {in[1], out[0], err[0]}) close(fd);
+  return line;
+}
+
+TEST(Window, EachLaunchDrawsFromItsOwnSeedUnlessOneIsGiven) {
+  const std::string first = WindowSeedLine({}), second = WindowSeedLine({});
+  ASSERT_EQ(first.rfind("Seed ", 0), 0u) << first;
+  EXPECT_NE(first, second);
+  for (int launch = 0; launch < 2; ++launch) EXPECT_EQ(WindowSeedLine({"--seed", "42"}), "Seed 42");
 }
 
 TEST(Runner, ABadLineStopsTheRunWithItsNumber) {
