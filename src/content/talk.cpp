@@ -23,6 +23,9 @@ void BuildTalk(eng::Engine& e, CharacterControll& pet) {
   source->output = &voice;
   auto* player = mouth->Add<AudioPlayer>();
   player->character = &pet;
+  for (const char* shape : {"MouthSmile", "MouthOpen", "MouthWide"})
+    player->mouthShapes.push_back(pet.Object().FindDescendant(shape));
+  player->teeth = pet.Object().FindDescendant("Teeth");
 
   eng::GameObject* talk = e.CreateObject("Talk");
   auto* recorder = talk->Add<AudioRecorder>();

@@ -1,5 +1,7 @@
 #include "talk/audio_player.h"
 
+#include <cmath>
+
 #include "character/character_controll.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -9,7 +11,8 @@
 
 namespace {
 
-constexpr double kPoll = 0.1;  // scaled seconds between looks at the source
+constexpr double kPoll = 0.1;       // scaled seconds between looks at the source
+constexpr int kMouthWindow = 1600;  // output frames the mouth listens to: a frame at 30 Hz
 
 }  // namespace
 
@@ -66,6 +69,27 @@ void AudioPlayer::PlayAnimEnd() {
   eng::Animator* anim = pet ? pet->Anim.get() : nullptr;
   if (!SceneControl::isRec || UIManager::InUI || !anim) return;
   if (anim->IsInState(0, "TalkIddle") || anim->IsInState(0, "TalkStart")) anim->Play("CheckIddle");
+}
+
+void AudioPlayer::OnAfterFrame() {
+  CharacterControll* pet = character.get();
+  eng::Animator* anim = pet ? pet->Anim.get() : nullptr;
+  if (!isPlaying() || mouthShapes.empty() || !anim) return;
+  if (!anim->IsInState(0, "TalkStart") && !anim->IsInState(0, "TalkIddle")) return;
+  heard_.resize(kMouthWindow);
+  _sourcePlayback->GetOutputData(heard_.data(), kMouthWindow);
+  double sum = 0;
+  for (float s : heard_) sum += s * s;
+  const float rms = static_cast<float>(std::sqrt(sum / kMouthWindow));
+  size_t shape = 0;
+  while (shape < mouthLevels.size() && shape + 1 < mouthShapes.size() && rms >= mouthLevels[shape]) ++shape;
+  ShowMouth(shape);
+}
+
+void AudioPlayer::ShowMouth(size_t shape) {
+  for (size_t i = 0; i < mouthShapes.size(); ++i)
+    if (eng::GameObject* o = mouthShapes[i].get()) o->SetActive(i == shape);
+  if (eng::GameObject* t = teeth.get()) t->SetActive(shape > 0);
 }
 
 std::span<const eng::MessageEntry> AudioPlayer::Messages() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/engine.h"
 #include "talk/talk_events.h"
@@ -18,6 +19,11 @@ class AudioPlayer : public eng::Component {
  public:
   // --- editor fields ----------------------------------------------------------------------------
   eng::Ref<CharacterControll> character;  // the pet, who talks while the take plays
+  // The pet's mouth shapes from closed to wide, and its teeth (shown in an open mouth): while a take
+  // plays, each frame shows the shape its loudness reaches.
+  std::vector<eng::ObjectRef> mouthShapes;
+  eng::ObjectRef teeth;
+  std::vector<float> mouthLevels = {0.02f, 0.08f};  // RMS of the take that opens shape 1, 2, ...
   AudioPlayerEvent OnPlaybackStart;
   AudioPlayerBoolEvent OnPlaybackEnd;  // true: played to its end; false: stopped
 
@@ -31,12 +37,16 @@ class AudioPlayer : public eng::Component {
   int Playbacks() const { return playbacks_; }  // takes heard so far
 
   void OnCreate() override;
+  void OnAfterFrame() override;  // after the clips: the mouth follows the sound
   std::span<const eng::MessageEntry> Messages() const override;
 
  private:
   eng::Routine Playback(std::shared_ptr<eng::AudioClip> clip);
 
+  void ShowMouth(size_t shape);
+
   eng::Ref<eng::AudioSource> _sourcePlayback;
+  std::vector<float> heard_;  // the source's output of the last frame
   eng::RoutineId _coroutinePlayback = 0;
   int playbacks_ = 0;
 };

@@ -17,12 +17,21 @@ namespace {
 TEST_F(HouseTalk, PetRepeatsWhatItHearsPitchedUpAndListensAgain) {
   const std::vector<float> sound = Join({Silence(1), Speech(2, DbToRms(-20)), Silence(4)});
   ListenTo(sound);
-  bool talked = false;
-  for (int i = 0; i < 12 * 3; ++i) {
-    Play(1.0 / 3);
-    talked |= PetState() == "TalkIddle";
+  // While it talks its mouth follows the sound: open while the take is loud, closed in its quiet end.
+  const eng::AudioSource& voice = *Player().Object().Get<eng::AudioSource>();
+  int talking = 0, open = 0, closed_at_end = 0, open_at_end = 0;
+  for (int i = 0; i < 12 * 30; ++i) {
+    Play(1.0 / 30);
+    if (PetState() != "TalkIddle" || !voice.IsPlaying()) continue;
+    ++talking;
+    const bool closed = E().Find("MouthSmile") && !E().Find("MouthOpen") && !E().Find("MouthWide");
+    open += !closed;
+    if (voice.clip->Length() - voice.Time() < 0.6) ++(closed ? closed_at_end : open_at_end);
   }
-  EXPECT_TRUE(talked);
+  EXPECT_GT(talking, 30);
+  EXPECT_GT(open, talking / 3);
+  EXPECT_GT(closed_at_end, 5);
+  EXPECT_EQ(open_at_end, 0);
   EXPECT_EQ(Recorder().Takes(), 1);
   EXPECT_NEAR(Recorder().LastTakeSeconds(), 2 + 1.2, 0.2);
   EXPECT_EQ(Player().Playbacks(), 1);
