@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "bubble_blast/bubble_fixture.h"
 
@@ -195,6 +196,40 @@ TEST_F(Rules, DropsBringNoSecondSpecialOrNumber) {
   EXPECT_EQ(kinds["selector"], 1) << "rolled once a destroyer was there";
   EXPECT_EQ(kinds["numbered"], 1);
   EXPECT_EQ(kinds["bubble"], 598);
+}
+
+}  // namespace
+
+namespace {
+
+// The selector goes at once; the bubbles of the colour it draws follow from 0.2 s, one every 0.1 s.
+TEST_F(Rules, TheSelectorPopsItsColourOneByOne) {
+  EnterAndPlay();
+  ClearBoard();
+  std::vector<eng::ObjectRef> bubbles;
+  for (int k = 0; k < BubbleBlastManager::kColors; ++k)
+    for (int i = 0; i < 3; ++i) bubbles.push_back(Place(k, -1.2f + 0.6f * k, -2 + kTouch * i));
+  GameObject* selector = Place(kSelector, 0, 1.5f);
+  const eng::ObjectRef selector_ref(selector);
+  Press(*selector);
+  const double pressed_at = E().Time().time;
+  EXPECT_FALSE(selector_ref) << "the selector itself goes at once";
+  std::vector<double> popped_at;
+  std::set<int> colours;
+  for (int frame = 0; frame < 30; ++frame) {
+    for (eng::ObjectRef& ref : bubbles)
+      if (ref && ref->Get<BubbleControl>()->Popped()) {
+        popped_at.push_back(E().Time().time - pressed_at);
+        colours.insert(ref->Get<BubbleControl>()->What);
+        ref = {};
+      }
+    Step();
+  }
+  Release();
+  ASSERT_EQ(popped_at.size(), 3u);
+  EXPECT_EQ(colours.size(), 1u) << "one colour, all of it";
+  for (size_t i = 0; i < popped_at.size(); ++i) EXPECT_NEAR(popped_at[i], 0.2 + 0.1 * i, 0.04) << "pop " << i;
+  EXPECT_EQ(Game().Steps(), 9);
 }
 
 }  // namespace
