@@ -99,6 +99,7 @@ TEST_F(BubbleBlastVisit, FromTheHouseAndBackPaidOnce) {
   StepSeconds(1);
   EXPECT_LE(Game().Steps(), steps - 1 + 9) << "numbers aside, one step spent";
   EXPECT_NE(Game().Steps(), steps);
+  EXPECT_EQ(prefs->GetInt("Tutorial1", 0), 1) << "the first release ended the game's hint, under its index";
 
   // A press that begins on the pause button and runs over a chain draws nothing.
   chain = ChainOfThree();
