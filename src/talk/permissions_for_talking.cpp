@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/audio/microphone.h"
 #include "engine/statics.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/save_store.h"
@@ -12,6 +13,7 @@
 eng::Ref<PermissionsForTalking> PermissionsForTalking::instance;
 bool PermissionsForTalking::hasRecPremission = false;
 TalkEvent<bool> PermissionsForTalking::OnTalkingChanged;
+TalkEvent<std::string> PermissionsForTalking::OnTalkingRefused;
 
 namespace {
 
@@ -19,9 +21,15 @@ eng::StaticReset reset{[] {
   PermissionsForTalking::instance = {};
   PermissionsForTalking::hasRecPremission = false;
   PermissionsForTalking::OnTalkingChanged = {};
+  PermissionsForTalking::OnTalkingRefused = {};
 }};
 
 const char* const kKey = "IsMic";
+
+bool HasMicrophone(eng::Engine& e) {
+  eng::Microphone* mic = e.Mic();
+  return mic && !mic->Devices().empty();
+}
 
 bool SameText(std::string text, const char* lower) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -75,6 +83,7 @@ void PermissionsForTalking::GivePremissionToRecordAudioFromAS(const std::string&
   } else if (SameText(itsBool, "false")) {
     hasRecPremission = false;
     SetTalking(false);
+    OnTalkingRefused.Raise(HasMicrophone(GetEngine()) ? kNotAllowed : kNoMicrophone);
   } else {
     GetEngine().LogLine("Microphone permission: the answer is neither true nor false: " + itsBool);
   }
@@ -85,6 +94,17 @@ void PermissionsForTalking::EnableRecorder() {
     SetTalking(true);
   else
     AskForRecordingPremission();
+}
+
+void PermissionsForTalking::SwitchTalking() {
+  if (SceneControl::MicOn) {
+    SetTalking(false);
+  } else if (hasRecPremission) {
+    SetTalking(true);
+  } else {
+    AskForRecordingPremission();
+    if (hasRecPremission) SetTalking(true);  // granted at once (no host asks)
+  }
 }
 
 std::span<const eng::MessageEntry> PermissionsForTalking::Messages() const {

@@ -113,3 +113,32 @@ TEST_F(Permission, AnswersTurnTalkingOnOnceAndOff) {
 
 }  // namespace
 }  // namespace talk_test
+
+namespace talk_test {
+namespace {
+
+// The settings' switch: off and on again with the permission; without it the player is asked, and a
+// refusal says why.
+TEST_F(Permission, TheSwitchAsksAndARefusalSaysWhy) {
+  host.held = false;
+  StartWith(0);
+  std::vector<std::string> reasons;
+  PermissionsForTalking::OnTalkingRefused.Attach(this, [&](std::string why) { reasons.push_back(why); });
+  permissions->SwitchTalking();
+  EXPECT_FALSE(SceneControl::MicOn);
+  EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "RequestAudioRecordingPremission"), 1);
+  Answer("false");
+  EXPECT_EQ(reasons, std::vector<std::string>{PermissionsForTalking::kNoMicrophone});  // none in this engine
+
+  permissions->SwitchTalking();
+  Answer("true");
+  EXPECT_TRUE(SceneControl::MicOn);
+  permissions->SwitchTalking();
+  EXPECT_FALSE(SceneControl::MicOn);
+  permissions->SwitchTalking();
+  EXPECT_TRUE(SceneControl::MicOn);
+  EXPECT_EQ(IsMic(), 1);
+}
+
+}  // namespace
+}  // namespace talk_test
