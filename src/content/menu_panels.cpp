@@ -332,18 +332,19 @@ eng::Template PotionBurst() {
 }
 
 void Potion(eng::Engine& e, UIManager& hub, eng::GameObject* hud) {
-  eng::GameObject* group = Group(e, "SleepPotion", hud, {-445, 380});
+  eng::GameObject* group = Group(e, "SleepPotion", hud, {455, 385});
   ButtonParts coins = PictureButton(e, "PotionCoinsButton", group, "ui/button_round.svg", {},
                                     Bind(hub, &UIManager::AdSleepPotion, 1), 0.9f);
   Picture(e, "Potion", coins.object, "ui/potion.svg", {0, 6}, 0.62f);
   eng::GameObject* tag = &Picture(e, "Price", coins.object, "ui/counter_pill.svg", {0, -92}, 0.5f)->Object();
-  Picture(e, "Coin", tag, "ui/coin.svg", {-100, 0}, 0.85f);
-  Label(e, "Amount", tag, std::to_string(UIManager::kPotionPrice), {40, 0}, {160, 80},
-        {.font_size = 64, .color = kInk, .outline = 0, .translated = false});
+  // A picture's scale sets its size, not its children's units: the tag's parts are in canvas units.
+  Picture(e, "Coin", tag, "ui/coin.svg", {-50, 0}, 0.42f);
+  Label(e, "Amount", tag, std::to_string(UIManager::kPotionPrice), {18, 0}, {90, 44},
+        {.font_size = 34, .color = kInk, .outline = 0, .translated = false});
   ButtonParts video = PictureButton(e, "PotionVideoButton", group, "ui/button_round.svg", {},
                                     Bind(hub, &UIManager::AdSleepPotion, 0), 0.9f);
   Picture(e, "Potion", video.object, "ui/potion.svg", {0, 6}, 0.62f);
-  Picture(e, "Video", video.object, "ui/video.svg", {52, -52}, 0.5f);
+  Picture(e, "Video", video.object, "ui/video.svg", {-52, -52}, 0.5f);
   hub.CaseWhatPotion = {coins.object, video.object};
   group->SetActive(false);
   hub.PrefabPotionEff = PotionBurst();

@@ -5,6 +5,7 @@
 #include "game/instance.h"
 #include "host/ads.h"
 #include "house/enum_control.h"
+#include "house/house_notes.h"
 #include "house/room_manager.h"
 #include "screens/ui_manager.h"
 #include "state/prefs_save.h"
@@ -86,13 +87,16 @@ void UIManager::AdSleepPotion(int i) {
     Ads::ShowVideo("SleepPotionAd");
     return;
   }
-  if (PrefsSave::Coins - kPotionPrice < 0) return;
+  if (PrefsSave::Coins - kPotionPrice < 0) {
+    game::Refuse(CaseWhatPotion[0].get(), "NeedCoins", kPotionPrice - PrefsSave::Coins);
+    return;
+  }
   if (PrefsSave* wallet = PrefsSave::instance.get()) wallet->AdCoins(-kPotionPrice);
   CollectPotion();
 }
 
 void UIManager::CollectPotion() {
-  if (ValueManager* meters = ValueManager::instance.get()) meters->AddToRoomx(kPotionSleep, kBedroomMeter);
+  game::RaiseMeter(kBedroomMeter, kPotionSleep);
   if (eng::GameObject* coins = CaseWhatPotion[0].get())
     if (eng::GameObject* group = coins->Parent()) group->SetActive(false);
   CreateParticlePotion();

@@ -107,6 +107,7 @@ TEST_F(MenuPanelsTest, ThePotionIsOfferedAtTwentyAndCostsAHundredAndFiftyCoins) 
   Tap("PotionCoinsButton");
   EXPECT_EQ(PrefsSave::Coins, 149);
   EXPECT_FLOAT_EQ(ValueManager::instance->RoomValues[3].Valuee, 20);
+  EXPECT_TRUE(Shown("PotionCoinsButton"));  // refused: it says why, and stays
 
   PrefsSave::instance->AdCoins(1);
   Tap("PotionCoinsButton");
