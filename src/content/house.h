@@ -62,6 +62,9 @@ void BuildItemBrowser(eng::Engine& e, RoomManager& rooms);
 // The level-up panel and the reward card and sparkle templates, filled into the level controller.
 eng::Text* BuildLevelUp(eng::Engine& e, LevelManager& level);
 
+// The step tutorial's object, for ValueManager's Tutorial template.
+eng::Template StepTutorial();
+
 // The tutorial video panel with its VideoControl.
 void BuildVideoPanel(eng::Engine& e);
 

@@ -106,6 +106,7 @@ Hud BuildHud(eng::Engine& e, const Controllers& c) {
   eng::GameObject* row = faded_group("RoomButtons");
   for (int r = 0; r < kMeterCount; ++r) {
     eng::GameObject* slot = Group(e, std::string(kRoomNames[r]) + "Slot", row, {-360 + 240.0f * r, -830});
+    slot->Add<eng::CanvasGroup>();  // the first run's tutorial reveals the buttons one by one
     eng::GameObject* ring = &Picture(e, "Ring", slot, "ui/room_button_selected.svg", {})->Object();
     ButtonParts b = PictureButton(e, kRoomButtonNames[r], slot, kRoomButtonArt[r], {}, [rooms, r] {
       if (RoomManager* m = rooms.get()) m->GoToRoom(r);

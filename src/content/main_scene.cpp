@@ -169,6 +169,7 @@ void BuildMain(eng::Engine& e) {
 
   ValueManager& meters = *c.meters;
   meters.RoomMng = c.rooms;
+  meters.Tutorial = house::StepTutorial();
   meters.RoomValues.resize(kMeterCount);
   for (int m = 0; m < kMeterCount; ++m) {
     RoomValue& v = meters.RoomValues[m];

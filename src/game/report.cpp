@@ -17,6 +17,7 @@
 #include "house/change_items_scriptable.h"
 #include "house/enum_control.h"
 #include "house/room_manager.h"
+#include "house/tutorial_manager.h"
 #include "minigames/frame/mini_game_manager.h"
 #include "rooms/kitchen/food_scriptable.h"
 #include "screens/ui_manager.h"
@@ -269,6 +270,9 @@ std::string DumpJson(eng::Engine& e, const HostCalls& host_calls) {
   d["clock"] = std::round(static_cast<double>(e.Clock().NowUnixMicros()) / 1000) / 1000;
   d["stamp"] = Stamp(e);
   d["menus"] = Menus(e);
+  // The step tutorial: whether it runs, and the last step reached.
+  d["tutorial"] = {{"running", static_cast<bool>(TutorialManager::instance)},
+                   {"step", TutorialManager::TuTCount}};
   d["ui"] = {{"in_ui", UIManager::InUI}, {"state", ToString(EnumControl::CurrectState)}};
   CharacterControll* pet = Pet(e);
   d["pet"] = {{"state", pet ? pet->CurrentState(0) : std::string()}, {"pose", pet ? pet->Pose : -1}};
@@ -285,6 +289,9 @@ std::string UiJson(eng::Engine& e) {
   Json items = Json::array();
   const eng::Renderer& r = e.Render();
   std::vector<eng::ObjectId> listed;
+  // The control the tutorial's hint points at carries "hint": true, and where it is dragged to "drop".
+  const eng::GameObject* hinted = TutorialManager::Target();
+  const std::string drop = TutorialManager::DropOn();
   // Topmost first, as a finger meets them.
   for (auto it = r.Hits().rbegin(); it != r.Hits().rend(); ++it) {
     eng::GameObject* o = e.Resolve(it->object);
@@ -305,6 +312,8 @@ std::string UiJson(eng::Engine& e) {
                      {"text", LabelOf(receiver)},
                      {"rect", Rect01(e, it->poly)},
                      {"interactable", it->interactable}});
+    if (receiver == hinted) items.back()["hint"] = true;
+    if (!drop.empty() && receiver->Name() == drop) items.back()["hint"] = "drop";
   }
   for (const eng::TextArea& t : r.Texts()) {
     eng::GameObject* o = e.Resolve(t.object);

@@ -114,9 +114,8 @@ void RoomManager::GoToIntro(int i) {
     return;
   }
   BlackControl::EDBlack(true, 0);
+  // "IsTutorial" stays 0: the step tutorial follows the video and stores 1 at its end.
   eng::PrefStore& prefs = GetEngine().Prefs();
-  prefs.SetInt("IsTutorial", 1);
-  prefs.Save();
   prefs.SetInt("NotFirstLaunch", 1);
   prefs.Save();
   GetEngine().UnloadScene("Intro");

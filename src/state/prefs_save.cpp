@@ -13,6 +13,7 @@
 #include "house/house_rooms.h"
 #include "house/screen_helpers.h"
 #include "screens/ui_manager.h"
+#include "state/value_manager.h"
 
 eng::Ref<PrefsSave> PrefsSave::instance;
 int32_t PrefsSave::Coins = 0;
@@ -71,6 +72,10 @@ void PrefsSave::OnActivate() {
   if (e.Prefs().GetInt("NotFirstLaunch", 0) == 0) {
     e.LoadScene("Intro", eng::LoadMode::Additive);
     BlackControl::EDBlackk(true, 0);
+  } else if (e.Prefs().GetInt("IsTutorial", 0) == 0) {
+    // The app was killed during the tutorial: it starts again from its first step.
+    ValueManager* meters = ValueManager::instance.get();
+    if (meters && meters->Tutorial) meters->CreateTutorial();
   }
 }
 

@@ -78,7 +78,7 @@ TEST_F(LoadingTest, TheIntroEndsTheFirstRunWhenThePetHasJumpedOut) {
   StepSeconds(4);
 
   EXPECT_FALSE(E().IsSceneLoaded("Intro"));
-  EXPECT_EQ(prefs->GetInt("IsTutorial", 0), 1);
+  EXPECT_EQ(prefs->GetInt("IsTutorial", 0), 0);  // the step tutorial comes next and stores it
   EXPECT_EQ(prefs->GetInt("NotFirstLaunch", 0), 1);
   EXPECT_TRUE(Shown("HUD"));
   EXPECT_TRUE(Shown("LivingRoom"));

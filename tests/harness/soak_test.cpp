@@ -111,8 +111,9 @@ class Soak : public test::EngineTest {
     for (int food = 0; food < 6; ++food) E().Saves().Save("Food" + std::to_string(food), 3);
   }
 
-  // The first start as a player makes it: the intro played, the tutorial video closed, the first
-  // birthday and its level-up panel closed, the daily reward and the promotion closed.
+  // The first start as a player makes it: the intro played, the tutorial video closed, the step
+  // tutorial skipped, the first birthday and its level-up panel closed, the daily reward that the next
+  // visit of the living room offers and the promotion closed.
   void FirstStart() {
     Frames(105);
     TapObject("StartButton");
@@ -120,8 +121,14 @@ class Soak : public test::EngineTest {
     TapObject("IntroBox");
     Frames(180);
     TapObject("TutorialVideoClose");
+    Frames(45);
+    TapObject("SkipTutorial");
     Frames(480);
     TapObject("LevelUpClose");
+    Frames(30);
+    TapObject("KitchenButton");
+    Frames(30);
+    TapObject("LivingRoomButton");
     Frames(30);
     TapObject("DailyClose");
     Frames(30);

@@ -385,7 +385,7 @@ TEST_F(Navigation, TheBirthdayHidesTheHouseAndGivesItBack) {
   EXPECT_FALSE(LevelManager::AlreadyGoToBirthday);
 }
 
-TEST_F(Navigation, TheIntroEndFinishesTheFirstRun) {
+TEST_F(Navigation, TheIntroEndOpensTheHouseForTheTutorial) {
   prefs->SetInt("IsTutorial", 0);
   LoadHouse();
   rooms->GoToIntro(1);
@@ -396,7 +396,7 @@ TEST_F(Navigation, TheIntroEndFinishesTheFirstRun) {
   EXPECT_EQ(EnumControl::CurrectState, What::UI);
 
   rooms->GoToIntro(0);
-  EXPECT_EQ(PrefInt("IsTutorial"), 1);
+  EXPECT_EQ(PrefInt("IsTutorial"), 0);  // stored at the end of the step tutorial that follows
   EXPECT_EQ(PrefInt("NotFirstLaunch"), 1);
   EXPECT_EQ(ShownRoom(), 0);
   EXPECT_TRUE(Shown(hud));
@@ -404,10 +404,10 @@ TEST_F(Navigation, TheIntroEndFinishesTheFirstRun) {
   EXPECT_EQ(pet->Anim->Controller(), pet->AnimControllers[0]);
   EXPECT_EQ(EnumControl::CurrectState, What::None);
   EXPECT_TRUE(log.Contains("Can't play video"));  // no tutorial video player in this house
-  // Flushed at once: a sudden end of the app keeps the finished first run.
+  // Flushed at once: a sudden end of the app keeps the intro's end.
   Stop();
   StartEngine();
-  EXPECT_EQ(PrefInt("IsTutorial"), 1);
+  EXPECT_EQ(PrefInt("NotFirstLaunch"), 1);
 }
 
 }  // namespace

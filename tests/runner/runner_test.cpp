@@ -145,9 +145,9 @@ TEST(Runner, RefusesInputsBeyondItsLimits) {
 
 TEST(Runner, AFirstStartShowsTheIntroOnTopAndNoBannerUntilItEnds) {
   test::TempDir dir;
-  auto run = RunGame(
-      dir.path().string(),
-      "wait 3.5\ntap-object StartButton\nwait 1\ndump\ntap-object IntroBox\nwait 6\ndump\nquit\n", kClock);
+  auto run =
+      RunGame(dir.path().string(),
+              "wait 3.5\ntap-object StartButton\nwait 1\ndump\ntap-object IntroBox\nwait 6\ndump\n", kClock);
   ASSERT_EQ(run.exit_code, 0) << run.err;
   json intro = Dump(run, 0), house = Dump(run, 1);
   EXPECT_EQ(intro["scenes"], json::array({"Main", "Intro"}));
@@ -157,9 +157,11 @@ TEST(Runner, AFirstStartShowsTheIntroOnTopAndNoBannerUntilItEnds) {
   EXPECT_EQ(house["scenes"], json::array({"Main"}));
   EXPECT_EQ(house["pet"]["pose"], 0);
 
-  // The intro's end is kept: the next start goes straight to the house.
+  // The intro's end is kept, also by an app killed right after it: the next start goes straight to the
+  // house, where the step tutorial begins again.
   auto again = RunGame(dir.path().string(), test::Restart() + "dump\nquit\n", kClock + 60);
   EXPECT_EQ(Dump(again, 0)["scenes"], json::array({"Main"}));
+  EXPECT_EQ(Dump(again, 0)["tutorial"], json({{"running", true}, {"step", 0}}));
 }
 
 TEST(Runner, QuittingDuringTheFirstRunStartsAgainWithTheIntroButKeepsTheSaves) {

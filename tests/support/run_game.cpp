@@ -83,7 +83,9 @@ GameRun RunGame(const std::string& data_dir, const std::string& script, long lon
 std::string FirstStart() {
   return "wait 3.5\ntap-object StartButton\nwait 1\ntap-object IntroBox\nwait 6\ntap-object "
          "TutorialVideoClose\n"
-         "wait 16\ntap-object LevelUpClose\nwait 1\ntap-object DailyClose\nwait 1\n";
+         "wait 1.5\ntap-object SkipTutorial\nwait 16\ntap-object LevelUpClose\nwait 1\ntap-object "
+         "KitchenButton\n"
+         "wait 1\ntap-object LivingRoomButton\nwait 1\ntap-object DailyClose\nwait 1\n";
 }
 
 std::string Restart() {

@@ -27,8 +27,8 @@ pid_t SpawnGame(std::vector<std::string> args, int in, int out, int err,
                 const std::vector<std::string>& env = {});
 
 // A script that starts the game on a fresh data folder and plays its first run to a free house: the
-// intro, the tutorial video (closed), the first birthday and its level-up panel (closed), then the first
-// daily reward (closed: it waits for the rest, so the promotion waits for a later visit).
+// intro, the tutorial video (closed), the step tutorial (skipped), the first birthday and its level-up
+// panel (closed), and the first daily reward, which the next visit of the living room offers (closed).
 std::string FirstStart();
 // A script that starts an existing save and waits for the house.
 std::string Restart();

@@ -22,6 +22,12 @@ tap-object StartButton
 wait 1
 tap-object IntroBox
 wait 6
+tap-object TutorialVideoClose
+wait 1.5
+tap-object SkipTutorial
+wait 16
+tap-object LevelUpClose
+wait 1
 quit
 SCRIPT
 run "$work/first.txt"

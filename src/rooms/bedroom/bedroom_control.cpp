@@ -110,7 +110,8 @@ eng::Routine BedroomControl::RoomRoutine(bool with_delay) {
   } else if (pet) {
     pet->CheckIddleState(false);
   }
-  if (game::TutorialFlag() == 0) TutorialManager::GoTo(kInnerViewStep);
+  // Only the inner view's opening is the tutorial's step: the direct way back to the room view is not.
+  if (with_delay && game::TutorialFlag() == 0) TutorialManager::GoTo(kInnerViewStep);
 }
 
 void BedroomControl::LightSwitch() {
