@@ -45,7 +45,7 @@ const Step kSteps[] = {
     {{{"Bath", "Now tap the bath", ""}}, 2.2f},
     {{{"ToiletCloseButton", "All done? Tap to leave the toilet", ""},
       {"Soap", "Drag the soap onto your pet", "Stomach"}}},
-    {{{"BathCloseButton", "Nice and clean! Close the bath", ""}}},
+    {{{"HandShower", "Now rinse your pet with the shower", "Head"}}, 1.8f},
     {{{"BedroomButton", "Your pet is sleepy! Go to the bedroom", ""}}},
     {{{"BedArea", "Tap the bed", ""}}, 2.2f},
     {{{"LightSwitch", "Switch the light off", ""}}},

@@ -68,6 +68,8 @@ void TutorialManager::OnActivate() {
   if (instance.get() != this) return;
   for (const auto& part : HUD) ShowPart(part.get(), false, false);
   for (const auto& part : OtherHUD) ShowPart(part.get(), false, false);
+  // Step 0 is in the living room; a start after a kill may have restored another room.
+  if (RoomManager* rooms = RoomManager::instance.get(); rooms && PrefsSave::LastRoom != 0) rooms->GoToRoom(0);
   GoTo(0);
 }
 

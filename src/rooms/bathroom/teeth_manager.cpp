@@ -59,8 +59,9 @@ void TeethManager::Leave() {
     rooms->RefreshWard();
     rooms->EDLights(1);
   }
-  if (InFirstRun()) TutorialManager::GoTo(kTutorialAfterTeeth);
+  // The room first: entering the bathroom is a step of its own, which the step after the teeth follows.
   if (rooms) rooms->GoToRoom(kBathroom);
+  if (InFirstRun()) TutorialManager::GoTo(kTutorialAfterTeeth);
 }
 
 void TeethManager::CreatePrefabPart() {
