@@ -234,6 +234,20 @@ TEST_F(FrameTest, TheBestPayoutOfAVisitIsKeptNotTheSum) {
   EXPECT_EQ(Ads::HowMuchPoints, 7);
 }
 
+TEST_F(FrameTest, AGameOfStarsPaysStars) {
+  EnterStub(100);
+  Frame().IsStar = true;
+  const int stars = PrefsSave::Stars;
+  Play();
+  Game().Score(5);
+  Tap("PauseButton");
+  StepSeconds(0.2);
+  Tap("ExitButton");
+  StepSeconds(1.5);
+  EXPECT_EQ(PrefsSave::Stars, stars + 5);
+  EXPECT_EQ(PrefsSave::Coins, 100);
+}
+
 TEST_F(FrameTest, APaidContinueIsPaidOnceAndKeepsTheScore) {
   EnterStub(100);
   Play();
