@@ -43,7 +43,8 @@ struct Item {
 
 struct ClassOfRoom {
   std::string NameOfClass;  // part of the stored keys: unique in the room, never changes
-  std::vector<Item> Items;  // item 0 is the default, always owned
+  std::vector<Item> Items;  // item 0 is the default, always owned: its price is what a duplicate level-up
+                            // card of the class pays
 };
 
 class ChangeItemsScriptable {

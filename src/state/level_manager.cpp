@@ -209,7 +209,10 @@ void LevelManager::CratePrefab(int room, int what) {
   }
   // Every item of the class is owned already: the card pays the default item's price instead.
   const Item& first = items[0];
-  card.label->text = TextManager::GetText("DUPLICATE");
+  // The amount it pays is written on it: a card that only said "DUPLICATE" read as a reward of nothing.
+  std::string amount = std::to_string(first.Price);
+  amount.insert(0, " +");
+  card.label->text = TextManager::GetText("DUPLICATE") + amount;
   card.picture->sprite = MoneySprite(CoinDiamond, first.IsDiamond);
   if (PrefsSave* wallet = PrefsSave::instance.get()) {
     if (first.IsDiamond)
