@@ -104,7 +104,7 @@ TEST_F(Furnishing, TheShippedCatalogsLoadWithAllTheirPictures) {
       for (size_t c = 0; c < classes.size(); ++c) EXPECT_EQ(classes[c].NameOfClass, wardrobe[c]);
     }
     for (const ClassOfRoom& cls : classes) {
-      EXPECT_EQ(cls.Items[0].Price, 0) << cls.NameOfClass;
+      EXPECT_GT(cls.Items[0].Price, 0) << cls.NameOfClass;  // what a duplicate level-up card pays
       if (r == 4) continue;
       // Alternatives swap in place: they share item 0's rectangle of the room frame.
       const eng::Sprite& first = cls.Items[0].SpriteOfItem;

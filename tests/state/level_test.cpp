@@ -187,7 +187,7 @@ TEST_F(Levels, ACompleteClassGivesADuplicateCardPayingItsDefaultsPrice) {
       LevelUp();
       ASSERT_EQ(Cards().ChildCount(), 2);
       eng::GameObject* card = Cards().Child(1);
-      EXPECT_EQ(CardText(card), "DUPLICATE");
+      EXPECT_EQ(CardText(card), "DUPLICATE +" + std::to_string(c.price));
       EXPECT_EQ(CardSpriteWidth(card), c.diamonds ? kDiamondSpriteWidth : kCoinSpriteWidth);
       EXPECT_EQ(PrefsSave::Coins - coins, c.diamonds ? 0 : c.price);
       EXPECT_EQ(PrefsSave::Diamonds - diamonds, c.diamonds ? c.price : 0);
