@@ -295,6 +295,9 @@ void ExitPrompt(eng::Engine& e, UIManager& hub, RoomManager& rooms) {
   Label(e, "ExitCaption", window, "Try our other game!", {0, 125}, {700, 64}, Ink(42));
   rooms.exitAppImg = Picture(e, "ExitPicture", window, "props/party_hat.svg", {-200, -25}, 0.55f);
   rooms.exitLogoAppImg = Picture(e, "ExitLogo", window, "ui/logo.svg", {150, -5}, 0.4f);
+  // The logo's banner holds the app's name (its title space is y 265..360 of the 420 high picture).
+  hub.ExitAppName = Label(e, "ExitAppName", &rooms.exitLogoAppImg->Object(), "", {0, -41}, {230, 36},
+                          {.font_size = 30, .outline = 4, .translated = false});
   eng::Ref<RoomManager> manager(&rooms);
   LabelButton(e, "ExitPlay", window, "ui/button_pill_green.svg", {170, -200}, "Play", [manager] {
     RoomManager* m = manager.get();

@@ -69,6 +69,7 @@ class UIManager : public eng::Component {
   std::vector<DailyCollection> DailyList;   // days 1 to 7
   std::vector<eng::ObjectRef> LightsDaily;  // marker d - 1 is lit on day d
   eng::ObjectRef RatePanel, ExitPanel;
+  eng::Ref<eng::Text> ExitAppName;               // the promoted app's name, on its logo in the exit panel
   std::array<eng::ObjectRef, 2> CaseWhatPotion;  // [0] pay with coins, [1] watch a video; parent: the group
   eng::Template PrefabPotionEff;                 // copied at its own place
 

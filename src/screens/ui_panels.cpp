@@ -2,6 +2,7 @@
 #include "character/character_controll.h"
 #include "character/sound_manager.h"
 #include "engine/store/save_store.h"
+#include "engine/ui/text.h"
 #include "game/instance.h"
 #include "host/ads.h"
 #include "house/enum_control.h"
@@ -54,6 +55,7 @@ void UIManager::Exit(int i) {
   }
   RoomManager* rooms = RoomManager::instance.get();
   if (rooms) rooms->ChoosePromoApp();
+  if (eng::Text* name = ExitAppName.get()) name->text = RoomManager::App;
   OpenPanel(ExitPanel, true);
   Ads::Flurry2("DisplayPromoAppExit ", rooms ? rooms->App : std::string());
 }
