@@ -39,8 +39,8 @@ void Tile(eng::Engine& e, eng::GameObject* grid, const minigames::MiniGameEntry&
                                        rooms->GoToMiniGame(scene);
                                    });
   Icon(e, "Icon", tile.object, e.Render().LoadSprite(std::string("art/") + game.icon), {0, 5}, {180, 180});
-  Label(e, "Title", tile.object, game.title, {0, -140}, {260, 60},
-        {.font_size = 36, .color = kInk, .outline = 0, .translated = false});  // a game's name is its own
+  Label(e, "Title", tile.object, game.title, {0, -150}, {240, 80},
+        {.font_size = 32, .color = kInk, .outline = 0, .translated = false});  // a game's name is its own
 }
 
 }  // namespace
