@@ -4,6 +4,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/mixer_group.h"
 #include "engine/store/save_store.h"
+#include "game/report.h"
 
 namespace talk_test {
 
@@ -39,6 +40,20 @@ void HouseTalk::Play(double seconds) {
 std::string HouseTalk::PetState() {
   auto* pet = E().FindComponent<CharacterControll>();
   return pet ? pet->CurrentState(0) : "";
+}
+
+}  // namespace talk_test
+
+namespace talk_test {
+
+void HouseTalk::TapAsAFinger(const std::string& name) {
+  eng::Vec2 at;
+  ASSERT_TRUE(game::TapPoint(E(), name, at)) << name << " is not on the screen";
+  for (auto type : {eng::PointerEvent::Type::Press, eng::PointerEvent::Type::Release}) {
+    eng::FrameInput in;
+    in.pointer.push_back({type, at, 0});
+    Step(1, in);
+  }
 }
 
 }  // namespace talk_test

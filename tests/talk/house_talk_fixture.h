@@ -35,6 +35,8 @@ class HouseTalk : public scene_test::SceneTest {
   AudioRecorder& Recorder() { return *E().FindComponent<AudioRecorder>(); }
   AudioPlayer& Player() { return *E().FindComponent<AudioPlayer>(); }
   std::string PetState();
+  // A press and a release where the runner's tap-object puts them.
+  void TapAsAFinger(const std::string& name);
 
   eng::FedMicrophone mic{{}, kRate};
   PermittingHost permitting;

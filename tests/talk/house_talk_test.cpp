@@ -83,16 +83,17 @@ TEST_F(HouseTalk, ASecondStartWhileListeningChangesNothing) {
   EXPECT_EQ(Player().Playbacks(), 1);
 }
 
-// What stops the loop, in the middle of a take: nothing is played and listening stays off.
+// What stops the loop, in the middle of a take: listening ends at once and nothing is played.
 TEST_F(HouseTalk, StoppingMidTakeDiscardsIt) {
   struct Case {
     const char* name;
-    std::function<void(HouseTalk&)> stop;
+    std::function<void()> stop;
   };
   const Case cases[] = {
-      {"the pet's stop", [](HouseTalk&) { SceneControl::ClickButtonStop(); }},
-      {"a menu", [](HouseTalk&) { UIManager::InUI = true; }},
-      {"sleep", [](HouseTalk&) { ValueManager::IsSleeping = true; }},
+      {"the pet's stop", [] { SceneControl::ClickButtonStop(); }},
+      {"a menu", [] { UIManager::InUI = true; }},
+      {"sleep", [] { ValueManager::IsSleeping = true; }},
+      {"a touch on the pet", [this] { TapAsAFinger("Stomach"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -101,11 +102,12 @@ TEST_F(HouseTalk, StoppingMidTakeDiscardsIt) {
     ListenTo(Utterance());
     Play(1.8);
     ASSERT_EQ(Recorder().State(), RecordingState::Record);
-    c.stop(*this);
-    Play(6);
-    EXPECT_EQ(Player().Playbacks(), 0);
+    c.stop();
+    Play(1.0 / 30);
     EXPECT_FALSE(SceneControl::isRec);
     EXPECT_EQ(Recorder().State(), RecordingState::Stop);
+    Play(6);  // the pet's idle may listen again meanwhile; the take is gone
+    EXPECT_EQ(Player().Playbacks(), 0);
     EXPECT_TRUE(mic.IsOpen());  // talking is still on: the device stays open
     UIManager::InUI = false;
     ValueManager::IsSleeping = false;

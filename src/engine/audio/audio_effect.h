@@ -13,7 +13,7 @@ class AudioEffect {
   // Drops what it holds: a new sound starts clean.
   virtual void Clear() = 0;
   virtual double TailSeconds() const = 0;
-  virtual double LatencySeconds() const = 0;  // how much later the sound comes out than it went in
+  virtual double LatencySeconds() const = 0;  // at most this much later the sound comes out
 };
 
 }  // namespace eng
