@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/store/pref_store.h"
+#include "engine/store/purchase.h"
 #include "engine/store/save_store.h"
 #include "game/game.h"
 #include "game/script.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
   const eng::ValueRanges& ranges = game::StoredRanges();
   auto saves = eng::SaveStore::Open((std::filesystem::path(data_dir) / "save.db").string(), log, &ranges);
   auto prefs = eng::PrefStore::Open((std::filesystem::path(data_dir) / "prefs.db").string(), log, &ranges);
+  eng::FinishPurchase(*prefs, *saves);
 
   DataFiles files(data_dir);
   game::HeadlessHost headless_host;

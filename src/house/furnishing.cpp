@@ -15,6 +15,7 @@
 #include "localization/text_manager.h"
 #include "screens/ui_manager.h"
 #include "state/prefs_save.h"
+#include "state/purchase.h"
 #include "state/value_manager.h"
 
 namespace {
@@ -156,12 +157,18 @@ void RoomManager::Buy() {
     game::Refuse(button, diamonds ? "NeedDiamonds" : "NeedCoins", price);
     return;
   }
-  if (diamonds)
-    PrefsSave::instance->AdDiamonds(-price);
-  else
-    PrefsSave::instance->AdCoins(-price);
-  Catalog::BuyIt(r, CurrectClass, CurrectAsset);
-  Select();
+  const bool bought = game::Purchase([&] {
+    if (diamonds)
+      PrefsSave::instance->AdDiamonds(-price);
+    else
+      PrefsSave::instance->AdCoins(-price);
+    Catalog::BuyIt(r, CurrectClass, CurrectAsset);
+    Select();
+  });
+  if (!bought) {
+    game::Refuse(ButtonsState.size() > 2 ? ButtonsState[2].get() : nullptr, "NotSaved");
+    return;
+  }
   SoundManager::PlayGlobal(1);
   if (r == kWardrobe) {
     Main->PlayAnim("Buy_Iddle", 0, 0, 0);

@@ -94,9 +94,15 @@ namespace game {
 
 std::string ReasonText(const std::string& key, int amount) {
   static const std::map<std::string, std::string> kTexts = {
-      {"NotYet", "Not yet"},       {"NeedCoins", "Need {N} coins"}, {"NeedDiamonds", "Need {N} diamonds"},
-      {"NotSleepy", "Not sleepy"}, {"TooHungry", "Too hungry"},     {"NeedsToilet", "Needs the toilet first"},
+      {"NotYet", "Not yet"},
+      {"NeedCoins", "Need {N} coins"},
+      {"NeedDiamonds", "Need {N} diamonds"},
+      {"NotSleepy", "Not sleepy"},
+      {"TooHungry", "Too hungry"},
+      {"NeedsToilet", "Needs the toilet first"},
       {"Asleep", "Shh, asleep"},
+      {"NotSaved", "Could not save, try later"},
+      {"Full", "No room for more"},
   };
   auto it = kTexts.find(key);
   if (it == kTexts.end()) return {};

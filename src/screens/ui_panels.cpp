@@ -10,6 +10,7 @@
 #include "house/room_manager.h"
 #include "screens/ui_manager.h"
 #include "state/prefs_save.h"
+#include "state/purchase.h"
 #include "state/room_value.h"
 #include "state/value_manager.h"
 
@@ -93,7 +94,13 @@ void UIManager::AdSleepPotion(int i) {
     game::Refuse(CaseWhatPotion[0].get(), "NeedCoins", kPotionPrice - PrefsSave::Coins);
     return;
   }
-  if (PrefsSave* wallet = PrefsSave::instance.get()) wallet->AdCoins(-kPotionPrice);
+  bool paid = game::Purchase([] {
+    if (PrefsSave* wallet = PrefsSave::instance.get()) wallet->AdCoins(-kPotionPrice);
+  });
+  if (!paid) {
+    game::Refuse(CaseWhatPotion[0].get(), "NotSaved");
+    return;
+  }
   CollectPotion();
 }
 

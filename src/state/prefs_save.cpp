@@ -63,10 +63,7 @@ void PrefsSave::OnCreate() {
 void PrefsSave::OnActivate() {
   if (IsRemoving()) return;
   eng::Engine& e = GetEngine();
-  Coins = e.Prefs().GetInt("Coins", kStartCoins);
-  Diamonds = e.Prefs().GetInt("Diamonds", kStartDiamonds);
-  Stars = e.Prefs().GetInt("Stars", kStartStars);
-  ShowBalances();
+  ReloadBalances();
   IsSound = e.Saves().Load("IsSound", 1) == 1;
   EDCounter(0);
   if (e.Prefs().GetInt("NotFirstLaunch", 0) == 0) {
@@ -77,6 +74,14 @@ void PrefsSave::OnActivate() {
     ValueManager* meters = ValueManager::instance.get();
     if (meters && meters->Tutorial) meters->CreateTutorial();
   }
+}
+
+void PrefsSave::ReloadBalances() {
+  eng::PrefStore& prefs = GetEngine().Prefs();
+  Coins = prefs.GetInt("Coins", kStartCoins);
+  Diamonds = prefs.GetInt("Diamonds", kStartDiamonds);
+  Stars = prefs.GetInt("Stars", kStartStars);
+  ShowBalances();
 }
 
 void PrefsSave::AdCoins(int32_t i) {

@@ -29,6 +29,8 @@ class PrefsSave : public eng::Component {
   void AdCoins(int32_t i);
   void AdDiamonds(int32_t i);
   void AdStars(int32_t i);
+  // Reads the balances from the store again and shows them (after a purchase that could not be saved).
+  void ReloadBalances();
   // 0: the house's counters; otherwise the playground's.
   void EDCounter(int i);
   // Opens the level map on top of the house (bound to the level display).

@@ -1,5 +1,6 @@
 // A valid save holding values out of their ranges and at the ends of their types, as an edited or
-// damaged file may: the game shows them within their ranges, and using them (a purchase) wraps nothing.
+// damaged file may: the game shows them within their ranges, and using them (a purchase) wraps nothing;
+// a purchase that would overflow a count is refused, nothing spent.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -71,6 +72,8 @@ TEST(StoredLimits, ValuesOutOfRangeAreShownWithinItAndNothingWraps) {
     for (const json& count : dump["stock"]) EXPECT_GE(count.get<int64_t>(), 0);
     EXPECT_EQ(dump["stock"][18], kMost);
   }
+  EXPECT_EQ(json::parse(run.lines[1])["wallet"], json::parse(run.lines[0])["wallet"])
+      << "a purchase that would overflow the stock was charged";
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ inline bool RunInChildAndKill(const std::function<void(const std::function<void(
 class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "store_tests-XXXXXX").string();
+    std::string pattern = (Parent() / "store_tests-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
   }
@@ -94,6 +94,8 @@ class StoreTest : public ::testing::Test {
     if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
   }
   std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+  // The folder the test's folder is made in: the system's temporary one unless a test wants another.
+  virtual std::filesystem::path Parent() const { return std::filesystem::temp_directory_path(); }
 
   std::filesystem::path dir_;
   RecordingLog log_;

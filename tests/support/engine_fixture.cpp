@@ -4,6 +4,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/store/purchase.h"
 #include "state/stored_ranges.h"
 
 namespace test {
@@ -38,6 +39,7 @@ TempDir::~TempDir() {
 void EngineTest::Start() {
   saves = eng::SaveStore::Open(dir.file("save.db"), log, &game::StoredRanges());
   prefs = eng::PrefStore::Open(dir.file("prefs.db"), log, &game::StoredRanges());
+  eng::FinishPurchase(*prefs, *saves);
   eng::EngineServices s;
   s.log = &log;
   s.clock = &clock;

@@ -6,11 +6,18 @@ namespace eng {
 
 CachedStore::CachedStore(const std::string& path, Log& log, std::string name, const ValueRanges* ranges)
     : file_(path, log, std::move(name)), values_(file_.ReadAll()) {
-  if (!ranges) return;
-  for (auto& [key, value] : values_) ranges->Clamp(key, value);
+  for (auto it = values_.begin(); it != values_.end();) {
+    if (it->first.starts_with(kRecordPrefix)) {
+      record_.insert(values_.extract(it++));
+    } else {
+      if (ranges) ranges->Clamp(it->first, it->second);
+      ++it;
+    }
+  }
 }
 
 CachedStore::~CachedStore() {
+  Release(true);
   Flush();
 }
 
@@ -32,15 +39,39 @@ void CachedStore::Erase(const std::string& key) {
 void CachedStore::EraseAll() {
   values_.clear();
   pending_.clear();
+  record_.clear();
   pending_erase_all_ = true;
 }
 
-void CachedStore::Flush() {
-  if (!file_.IsOpen() || (pending_.empty() && !pending_erase_all_)) return;
-  if (file_.Write(pending_erase_all_, pending_)) {
-    pending_.clear();
-    pending_erase_all_ = false;
-  }
+bool CachedStore::Flush() {
+  return held_ || FlushWith({});
+}
+
+bool CachedStore::FlushWith(const StoredChanges& extra) {
+  if (!file_.IsOpen()) return false;
+  if (pending_.empty() && !pending_erase_all_ && extra.empty()) return true;
+  StoredChanges changes = pending_;
+  for (const auto& [key, value] : extra) changes.insert_or_assign(key, value);
+  if (!file_.Write(pending_erase_all_, changes)) return false;
+  pending_.clear();
+  pending_erase_all_ = false;
+  return true;
+}
+
+void CachedStore::Hold() {
+  held_ = true;
+  held_values_ = values_;
+  held_pending_ = pending_;
+  held_erase_all_ = pending_erase_all_;
+}
+
+void CachedStore::Release(bool keep) {
+  if (!held_) return;
+  held_ = false;
+  if (keep) return;
+  values_ = std::move(held_values_);
+  pending_ = std::move(held_pending_);
+  pending_erase_all_ = held_erase_all_;
 }
 
 }  // namespace eng

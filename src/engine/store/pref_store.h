@@ -30,6 +30,8 @@ class PrefStore {
   void Save();
   // Whether changes reach the file; see store_health.h.
   const StoreHealth& Health() const { return store_.Health(); }
+  // The store below, for a purchase across both stores (purchase.h).
+  CachedStore& Cached() { return store_; }
 
  private:
   PrefStore(const std::string& file_path, Log& log, const ValueRanges* ranges);

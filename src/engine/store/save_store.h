@@ -38,6 +38,8 @@ class SaveStore {
   void DeleteKey(const std::string& key);
   // Whether changes reach the file; see store_health.h.
   const StoreHealth& Health() const { return store_.Health(); }
+  // The store below, for a purchase across both stores (purchase.h).
+  CachedStore& Cached() { return store_; }
 
  private:
   SaveStore(const std::string& file_path, Log& log, const ValueRanges* ranges);

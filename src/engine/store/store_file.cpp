@@ -241,6 +241,10 @@ StoreFile::StoreFile(const std::string& path, Log& log, std::string name)
     db_.reset();
     ReadOnly(TroubleOf(failure), "could not be used (" + Describe(failure) + ")");
   }
+  if (db_) {
+    Run(db_.get(), "PRAGMA user_version",
+        [&](sqlite3_stmt* row) { version_ = static_cast<uint32_t>(sqlite3_column_int64(row, 0)); });
+  }
   if (db_ && !carried_.empty() && Write(false, StoredChanges(carried_.begin(), carried_.end())))
     carried_.clear();
 }
@@ -402,6 +406,9 @@ bool StoreFile::Write(bool erase_all, const StoredChanges& changes) {
     if (rc == SQLITE_OK && value) rc = BindValue(statement, *value);
     if (rc == SQLITE_OK) rc = Step(statement);
   }
+  // Counts the commits, in the header: every commit rewrites the file's first page.
+  if (rc == SQLITE_OK)
+    rc = Run(db_.get(), "PRAGMA user_version = " + std::to_string(static_cast<int32_t>(version_ + 1)));
   if (rc == SQLITE_OK) rc = Step(commit_.get());
   if (rc != SQLITE_OK) {
     StoreFailure failure = FailureOf(db_.get(), rc);
@@ -413,6 +420,7 @@ bool StoreFile::Write(bool erase_all, const StoredChanges& changes) {
     health_.trouble = TroubleOf(failure);
     return false;
   }
+  ++version_;
   if (health_.saving == Saving::kFailing) Report(": writing again");
   health_.saving = Saving::kOk;
   health_.trouble = SaveTrouble::kNone;

@@ -25,6 +25,8 @@ class StoreFile {
 
   bool IsOpen() const { return db_ != nullptr; }
   const StoreHealth& Health() const { return health_; }
+  // The file's commits so far (its header's user version, wrapping); 0 without a file.
+  uint32_t Version() const { return version_; }
   // Every readable row; rows of unknown kind are skipped (and logged).
   StoredValues ReadAll();
   // One transaction: every row erased first when `erase_all`, then `changes`. False when it failed
@@ -51,6 +53,7 @@ class StoreFile {
   std::string name_;
   std::string path_;  // absolute, so SQLite never reads it as a "file:" URI
   StoreHealth health_;
+  uint32_t version_ = 0;
   SqliteDb db_;  // null: memory only for this run
   SqliteStatement begin_, commit_, rollback_, upsert_, erase_, erase_all_;
   StoredValues carried_;  // read from a file that took no writes, for the fresh one that replaces it

@@ -9,6 +9,7 @@
 #include "localization/text_manager.h"
 #include "minigames/frame/mini_game_manager.h"
 #include "state/prefs_save.h"
+#include "state/purchase.h"
 
 eng::Ref<MiniGameControl> MiniGameControl::instance;
 MiniGameControl::MiniGmEnums MiniGameControl::CurrectMini = MiniGameControl::MiniGmEnums::None;
@@ -169,7 +170,13 @@ void MiniGameControl::PayToContinue(bool i) {
       Refuse(why, PayButton);
       return;
     }
-    if (PrefsSave* wallet = PrefsSave::instance.get()) wallet->AdCoins(-HowMuchCoins);
+    bool paid = game::Purchase([&] {
+      if (PrefsSave* wallet = PrefsSave::instance.get()) wallet->AdCoins(-HowMuchCoins);
+    });
+    if (!paid) {
+      Refuse(TextManager::GetText("Could not save, try later"), PayButton);
+      return;
+    }
     ContinueRun();
     Play(kSoundContinue);
     return;

@@ -16,12 +16,14 @@
 #include "game/instance.h"
 #include "host/ads.h"
 #include "house/enum_control.h"
+#include "house/house_notes.h"
 #include "house/room_manager.h"
 #include "house/tutorial_manager.h"
 #include "rooms/bathroom/bubble.h"
 #include "rooms/bathroom/scene_care.h"
 #include "screens/ui_manager.h"
 #include "state/prefs_save.h"
+#include "state/purchase.h"
 #include "state/value_manager.h"
 
 eng::Ref<Bathroom> Bathroom::instance;
@@ -235,10 +237,16 @@ void Bathroom::BuySoap() {
   PrefsSave* wallet = PrefsSave::instance.get();
   const int32_t price = Prices[SoapToBuy];
   if (!wallet || PrefsSave::Coins - price < 0) return;
-  wallet->AdCoins(-price);
-  eng::SaveStore& saves = GetEngine().Saves();
-  saves.Save(SoapKey(SoapToBuy), 1);
-  saves.Save("CurrectSoap", SoapToBuy);
+  const bool bought = game::Purchase([&] {
+    wallet->AdCoins(-price);
+    eng::SaveStore& saves = GetEngine().Saves();
+    saves.Save(SoapKey(SoapToBuy), 1);
+    saves.Save("CurrectSoap", SoapToBuy);
+  });
+  if (!bought) {
+    game::Refuse(PanelBuy.get(), "NotSaved");
+    return;
+  }
   CreateSoap(SoapToBuy);
   StartRoutine(OnEnd());
   EDPanelBuy(0);

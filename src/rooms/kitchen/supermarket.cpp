@@ -1,4 +1,5 @@
 // The shop panel: opening and closing, its pages, buying, and the bought item's fall.
+#include <limits>
 #include <vector>
 
 #include "character/sound_manager.h"
@@ -14,6 +15,7 @@
 #include "rooms/kitchen/food_manager.h"
 #include "screens/ui_manager.h"
 #include "state/prefs_save.h"
+#include "state/purchase.h"
 #include "state/value_manager.h"
 
 namespace {
@@ -124,16 +126,27 @@ void FoodManager::BuyFood(int i) {
   if (!food || !wallet) return;
   // A balance equal to the price is enough; below it nothing happens at all.
   const int64_t balance = food->IsDiamond ? PrefsSave::Diamonds : PrefsSave::Coins;
+  eng::GameObject* button = i < static_cast<int>(ListEditor.size()) ? ListEditor[i].get() : nullptr;
   if (balance - food->Price < 0) {
-    eng::GameObject* button = i < static_cast<int>(ListEditor.size()) ? ListEditor[i].get() : nullptr;
     game::Refuse(button, food->IsDiamond ? "NeedDiamonds" : "NeedCoins", food->Price);
     return;
   }
-  if (food->IsDiamond)
-    wallet->AdDiamonds(-food->Price);
-  else
-    wallet->AdCoins(-food->Price);
-  FoodCollection->BuyElement(i);
+  if (food->HowMuch == std::numeric_limits<int32_t>::max()) {
+    game::Refuse(button, "Full");
+    return;
+  }
+  const bool bought = game::Purchase([&] {
+    if (food->IsDiamond)
+      wallet->AdDiamonds(-food->Price);
+    else
+      wallet->AdCoins(-food->Price);
+    FoodCollection->BuyElement(i);
+  });
+  if (!bought) {
+    FoodCollection->SetCount();
+    game::Refuse(button, "NotSaved");
+    return;
+  }
   RebuildRow();
   CreateFallObj(i);
   SoundManager::PlayGlobal(kBuySound, 0, 1);
