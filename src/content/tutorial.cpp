@@ -19,6 +19,7 @@ namespace content::house {
 namespace {
 
 constexpr int kTutorialOrder = 35;  // over the HUD and the scenes' controls, under the panels
+constexpr int kLightsOrder = 5;     // the lights: over the world, under the controls they light
 constexpr eng::Vec2 kBandPos{0, 440};
 constexpr eng::Vec2 kBandSize{1080, 120};
 constexpr eng::Vec2 kSkipPos{420, 330};     // under the band, clear of every room's and scene's controls
@@ -31,7 +32,8 @@ struct Step {
     const char* drop_on;  // where it is dragged to; "" for a tap
   };
   std::vector<Choice> choices;
-  float light = 1.5f;  // the glow's scale
+  float light = 1.5f;         // the glow's scale
+  float band_y = kBandPos.y;  // canvas units: the text's band, clear of the control and its finger
 };
 
 // By step 0..10; the hints lead along the toilet's way through the bathroom (4, 6, 8), and step 5 is
@@ -48,7 +50,7 @@ const Step kSteps[] = {
     {{{"HandShower", "Now rinse your pet with the shower", "Head"}}, 1.8f},
     {{{"BedroomButton", "Your pet is sleepy! Go to the bedroom", ""}}},
     {{{"BedArea", "Tap the bed", ""}}, 2.2f},
-    {{{"LightSwitch", "Switch the light off", ""}}},
+    {{{"LightSwitch", "Switch the light off", ""}}, 1.5f, 40},
 };
 
 // A finger pointing down at its origin, bobbing.
@@ -61,14 +63,16 @@ eng::GameObject* Finger(eng::Engine& e, eng::GameObject* parent) {
   return finger;
 }
 
-eng::GameObject* Hint(eng::Engine& e, eng::GameObject* parent, int index, const Step& step) {
+eng::GameObject* Hint(eng::Engine& e, eng::GameObject* parent, eng::GameObject* lights, int index,
+                      const Step& step) {
   eng::GameObject* hint = Group(e, "TutorialHint" + std::to_string(index), parent);
   auto* h = hint->Add<TutorialHint>();
-  eng::GameObject* light = Group(e, "TutorialLight", hint);
+  eng::GameObject* light = Group(e, "TutorialLight", lights);
   Animate(Picture(e, "Glow", light, "ui/glow.svg", {}, step.light)->Object(), motions::GlowPulse());
+  light->SetActive(false);
   h->Light = light;
-  eng::Image* band =
-      Rectangle(e, "TutorialBand", hint, kBandPos, kBandSize, eng::Color::Hex(0x5A3A2E, 0.86f));
+  eng::Image* band = Rectangle(e, "TutorialBand", hint, {kBandPos.x, step.band_y}, kBandSize,
+                               eng::Color::Hex(0x5A3A2E, 0.86f));
   for (const Step::Choice& c : step.choices) {
     eng::Text* line = Label(e, "TutorialText", &band->Object(), c.text, {}, kBandSize - eng::Vec2{60, 10},
                             {.font_size = 44, .outline = 0});
@@ -87,8 +91,10 @@ eng::Template StepTutorial() {
         eng::Engine& e = root.GetEngine();
         root.Add<eng::Canvas>()->sorting_order = kTutorialOrder;
         auto* tutorial = root.Add<TutorialManager>();
+        eng::GameObject* lights = Canvas(e, "TutorialLights", kLightsOrder);
+        tutorial->Lights = lights;
         int index = 0;
-        for (const Step& step : kSteps) tutorial->ListOfTuts.push_back(Hint(e, &root, index++, step));
+        for (const Step& step : kSteps) tutorial->ListOfTuts.push_back(Hint(e, &root, lights, index++, step));
 
         // Step 0's own control over the toy box: it alone leads to step 1.
         eng::GameObject* hint0 = tutorial->ListOfTuts[0].get();

@@ -1,5 +1,8 @@
 #include "house/tutorial_hint.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/render/renderer.h"
 
 namespace {
@@ -33,6 +36,10 @@ const TutorialHint::Choice* TutorialHint::Choose(eng::GameObject** target) {
   return chosen;
 }
 
+void TutorialHint::OnDeactivate() {
+  if (eng::GameObject* light = Light.get()) light->SetActive(false);
+}
+
 eng::GameObject* TutorialHint::Marked() {
   if (eng::GameObject* own = Control.get()) return own->ActiveInHierarchy() ? own : nullptr;
   eng::GameObject* target = nullptr;
@@ -46,28 +53,33 @@ std::string TutorialHint::DropOn() {
   return chosen ? chosen->DropOn : std::string();
 }
 
-// After the frame's moves, so the finger sits on the control where the next frame draws it: the centre
-// of what the last frame drew of it, in canvas units.
+// After the frame's moves, so the hint sits on the control where the next frame draws it: the light on
+// the centre of what the last frame drew of it, the fingertip on its top edge (so the finger never hides
+// it), in canvas units.
 void TutorialHint::OnAfterFrame() {
   eng::GameObject* target = nullptr;
   Choose(&target);
-  const bool found = target != nullptr;
-  eng::Vec3 at;
+  eng::Vec3 centre, top;
   bool drawn = false;
-  if (found) {
+  if (target) {
     eng::Renderer& r = GetEngine().Render();
     for (const eng::HitArea& hit : r.Hits()) {
       if (!Within(GetEngine().Resolve(hit.object), target)) continue;
-      const eng::Vec2 centre = (hit.poly[0] + hit.poly[1] + hit.poly[2] + hit.poly[3]) * 0.25f;
-      at = r.ScreenToCanvas(centre);
+      const eng::Vec2 mid = (hit.poly[0] + hit.poly[1] + hit.poly[2] + hit.poly[3]) * 0.25f;
+      float top_px = mid.y;
+      for (const eng::Vec2& corner : hit.poly) top_px = std::min(top_px, corner.y);
+      centre = r.ScreenToCanvas(mid);
+      top = r.ScreenToCanvas({mid.x, top_px});
       drawn = true;
       break;
     }
   }
-  for (const eng::ObjectRef& part : {Finger, Light, Control}) {
-    eng::GameObject* o = part.get();
+  const std::pair<const eng::ObjectRef*, const eng::Vec3*> parts[] = {
+      {&Finger, &top}, {&Light, &centre}, {&Control, &centre}};
+  for (const auto& [part, at] : parts) {
+    eng::GameObject* o = part->get();
     if (!o) continue;
     o->SetActive(drawn);
-    if (drawn) o->SetPosition(at);
+    if (drawn) o->SetPosition(*at);
   }
 }

@@ -20,7 +20,7 @@ class TutorialHint : public eng::Component {
   // --- editor fields ----------------------------------------------------------------------------
   std::vector<Choice> Choices;
   eng::ObjectRef Finger;   // the pointing finger, its tip at its origin (canvas units)
-  eng::ObjectRef Light;    // the glow around the control
+  eng::ObjectRef Light;    // the glow around the control (in a canvas under the controls)
   eng::ObjectRef Control;  // the hint's own control over the target (step 0), marked instead of it
   // Shown with the hint: what holds a control that the house keeps hidden in the first run (the
   // bedroom's own controls, with the light switch).
@@ -33,6 +33,7 @@ class TutorialHint : public eng::Component {
   std::string DropOn();
 
   void OnActivate() override;
+  void OnDeactivate() override;  // the light is not below the hint: it goes out with it
   void OnAfterFrame() override;
 
  private:

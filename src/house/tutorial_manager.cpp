@@ -193,6 +193,7 @@ void TutorialManager::SkipTut() {
   ShowLightSwitch(BedroomControl::instance.get(), true);
   PrefsSave::LastRoom = 0;
   if (RoomManager* rooms = RoomManager::instance.get()) rooms->GoToRoom(0);
+  if (eng::GameObject* lights = Lights.get()) e.Remove(lights);
   e.Remove(&Object());
 }
 

@@ -21,6 +21,7 @@ class TutorialManager : public eng::Component {
 
   // --- editor fields ----------------------------------------------------------------------------
   std::vector<eng::ObjectRef> ListOfTuts;  // one hint object per step 0..10; an empty ref: no hint
+  eng::ObjectRef Lights;                   // the hints' lights, in a canvas of their own under the HUD
   // The HUD's parts a step reveals, by meter: the room buttons of rooms 0..3.
   std::vector<eng::Ref<eng::CanvasGroup>> HUD;
   // The HUD's other parts (settings, level badge): hidden for the whole tutorial, shown at its end.

@@ -10,6 +10,7 @@
 #include "engine/store/pref_store.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "game/game.h"
 #include "game/report.h"
 #include "house/house_state.h"
 #include "house/tutorial_manager.h"
@@ -221,6 +222,23 @@ TEST_F(TutorialTest, AKillDuringTheTutorialOffersItAgainFromTheStart) {
   ASSERT_TRUE(TutorialManager::instance);
   EXPECT_EQ(TutorialManager::TuTCount, 0);
   EXPECT_EQ(FollowHints(1), (std::vector<int>{0, 1}));
+}
+
+TEST_F(TutorialTest, AQuitDuringTheTutorialStartsTheFirstRunAgainAndKeepsTheSaves) {
+  StartTutorial();
+  FollowHints(3);  // fed: the kitchen meter and the level bar have risen
+  const float kitchen = game::Meter(1);
+  const float progress = LevelManager::LevelFloat;
+  game::QuitGame(E());
+  Stop();
+  Start();
+  content::RegisterScenes(E());
+  E().LoadScene("Main");
+  StepSeconds(1.5);
+  EXPECT_TRUE(E().IsSceneLoaded("Intro"));
+  EXPECT_FALSE(TutorialManager::instance);
+  EXPECT_NEAR(game::Meter(1), kitchen, 0.5);
+  EXPECT_FLOAT_EQ(LevelManager::LevelFloat, progress);
 }
 
 TEST_F(TutorialTest, ALaterStepStopsTheOneBefore) {

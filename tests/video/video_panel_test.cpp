@@ -9,8 +9,10 @@
 #include "engine/store/save_store.h"
 #include "engine/video/video_player.h"
 #include "house/enum_control.h"
+#include "house/tutorial_manager.h"
 #include "screens/ui_manager.h"
 #include "screens/video_control.h"
+#include "state/level_manager.h"
 
 namespace {
 
@@ -126,6 +128,29 @@ TEST_F(VideoPanelTest, TheCloseButtonEndsAOneShotEarly) {
   StepSeconds(1);
   EXPECT_FALSE(UIManager::InUI);
   EXPECT_TRUE(Birthday());
+}
+
+// The intro's end: a new save's video is followed by the step tutorial, and the birthday comes once,
+// with the level-up that the tutorial's end brings.
+TEST_F(VideoPanelTest, TheFirstClosingOfANewSaveStartsTheTutorialAndTheBirthdayComesOnceAfterIt) {
+  StartHouse();
+  prefs->SetInt("IsTutorial", 0);  // as the intro's end leaves it
+  const int level = LevelManager::Level;
+
+  Open();
+  StepSeconds(4.5);
+  EXPECT_FALSE(Birthday());
+  ASSERT_TRUE(TutorialManager::instance);
+  EXPECT_EQ(saves->Load("FirstTimeBirthday", 0), 1);
+  Tap("SkipTutorial");
+  StepSeconds(20);
+  EXPECT_EQ(LevelManager::Level, level + 1);  // one birthday, one level-up
+  Tap("LevelUpClose");
+  StepSeconds(1);
+  Open();  // from the settings later: no birthday again
+  StepSeconds(4.5);
+  EXPECT_FALSE(Birthday());
+  EXPECT_FALSE(UIManager::InUI);
 }
 
 TEST_F(VideoPanelTest, AFailedOpenLeavesTheHouseSoundAndGoesOn) {
