@@ -3,6 +3,7 @@
 // the language, the text and how far it shrank: shorten the translation or give the label more room.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include "content/scene_fixture.h"
@@ -22,6 +23,10 @@ class LabelFit : public scene_test::SceneTest {
   void Check(const std::string& where) {
     for (const eng::DrawCommand& c : E().LastDrawList().commands) {
       if (c.kind != eng::DrawCommand::Kind::Text || c.text.empty() || c.font_px < 1) continue;
+      // Each text in each box once: the house's own labels come back in every frame.
+      std::ostringstream key;
+      key << c.text << '|' << c.font_px << '|' << c.box_w << '|' << c.box_h;
+      if (!measured.insert(key.str()).second) continue;
       const float share = static_cast<float>(video->FittedFontPx(c)) / c.font_px;
       if (share < kReadable) problems << "\n  " << where << ": \"" << c.text << "\" at " << share;
     }
@@ -46,6 +51,7 @@ class LabelFit : public scene_test::SceneTest {
 
   std::unique_ptr<plat::Video> video = plat::Video::OpenHeadless(assets, log, 1080, 1920);
   std::ostringstream problems;
+  std::set<std::string> measured;
 };
 
 TEST_F(LabelFit, EveryMenuLabelStaysReadableInEveryLanguage) {
