@@ -97,8 +97,11 @@ void PromoPanel(eng::Engine& e, RoomManager& rooms) {
   eng::Ref<RoomManager> manager(&rooms);
   eng::GameObject* canvas = Canvas(e, "PromoCanvas", kPromoOrder);
   eng::GameObject* panel = Dialog(e, "PromoPanel", canvas, "ui/panel_small.svg", {0, 40}, "New game!", 237);
-  rooms.appImgToDisplay = Picture(e, "PromoPicture", panel, "props/party_hat.svg", {-180, -20}, 0.8f);
-  rooms.appLogoImgToDisplay = Picture(e, "PromoLogo", panel, "ui/logo.svg", {150, 10}, 0.45f);
+  rooms.appImgToDisplay = Picture(e, "PromoPicture", panel, "ui/promo_pudge.svg", {-185, -40}, 0.8f);
+  rooms.appLogoImgToDisplay = Picture(e, "PromoLogo", panel, "ui/logo_pudge.svg", {150, 30}, 0.45f);
+  // The name space of the logos' banner: x 100..700, y 265..360 of 800 x 420, at 0.45.
+  rooms.appNameToDisplay = Label(e, "PromoAppName", &rooms.appLogoImgToDisplay->Object(), "", {0, -47},
+                                 {270, 42}, {.font_size = 36, .outline = 4, .translated = false});
   LabelButton(e, "PromoPlay", panel, "ui/button_pill_green.svg", {150, -170}, "Play", [manager] {
     if (RoomManager* m = manager.get()) m->OpenApp("Promo");
   }).object->SetLocalScale(0.7f);
@@ -112,9 +115,10 @@ void PromoPanel(eng::Engine& e, RoomManager& rooms) {
   rooms.PromoPanel->SetActive(false);
   rooms.appLinks = {"https://play.google.com/store/apps/details?id=com.pethouse.pudge",
                     "https://play.google.com/store/apps/details?id=com.pethouse.kip"};
-  rooms.appImgs = {e.Render().LoadSprite("art/props/party_hat.svg"),
-                   e.Render().LoadSprite("art/props/cake.svg")};
-  rooms.logoImgs = {e.Render().LoadSprite("art/ui/logo.svg"), e.Render().LoadSprite("art/ui/logo.svg")};
+  rooms.appImgs = {e.Render().LoadSprite("art/ui/promo_pudge.svg"),
+                   e.Render().LoadSprite("art/ui/promo_kip.svg")};
+  rooms.logoImgs = {e.Render().LoadSprite("art/ui/logo_pudge.svg"),
+                    e.Render().LoadSprite("art/ui/logo_kip.svg")};
 }
 
 void Music(eng::Engine& e) {

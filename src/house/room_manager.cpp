@@ -157,7 +157,11 @@ void RoomManager::GoToRoom(int i) {
 
   // What the room offers.
   if (i == kLiving && game::TutorialFlag() == 1 && !UIManager::InUI)
-    CallLater(kPromoDelay, [this] { DisplayPromo(); });
+    CallLater(kPromoDelay, [this] {
+      // Only over a living room still free: meanwhile the player may have left it or begun arranging it.
+      if (EnumControl::CurrectState == EnumControl::What::None && PrefsSave::LastRoom == kLiving)
+        DisplayPromo();
+    });
   if (i == kKitchen) FoodManager::CheckFood();
   UIManager::CheckPotionButton();
   EnumControl::CurrectState = EnumControl::What::None;

@@ -37,7 +37,8 @@ class RoomManager : public eng::Component {
   // promotion of the maker's other apps
   eng::ObjectRef PromoPanel;
   eng::Ref<eng::Image> appImgToDisplay, appLogoImgToDisplay, exitAppImg, exitLogoAppImg;
-  std::vector<std::string> appLinks;  // 0 Pudge, 1 Kip
+  eng::Ref<eng::Text> appNameToDisplay;  // the chosen app's name, on its logo's ribbon
+  std::vector<std::string> appLinks;     // 0 Pudge, 1 Kip
   std::vector<eng::Sprite> appImgs, logoImgs;
 
   // --- run time ---------------------------------------------------------------------------------

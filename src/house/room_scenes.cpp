@@ -147,6 +147,7 @@ void RoomManager::ChoosePromoApp() {
   SetPicture(exitLogoAppImg, logoImgs, app);
   LinkToOpen = app < appLinks.size() ? appLinks[app] : std::string();
   App = app == 0 ? "Pudge" : "Kip";
+  if (eng::Text* name = appNameToDisplay.get()) name->text = App;
 }
 
 void RoomManager::DisplayPromo() {

@@ -199,6 +199,27 @@ TEST_F(Navigation, ThePromoPanelShowsOnce13SecondsAfterEnteringTheLivingRoom) {
   EXPECT_FALSE(rooms->PromoPanel->ActiveSelf());
 }
 
+TEST_F(Navigation, ThePromoPanelKeepsAwayFromTheArrangeModeAndOtherRooms) {
+  struct Case {
+    const char* what;
+    std::function<void(RoomManager&)> meanwhile;  // within the 1.3 s wait
+    What state;                                   // the state it leaves
+  };
+  const Case cases[] = {{"arranging", [](RoomManager& r) { r.GoToArrang(1); }, What::Arrang},
+                        {"in the kitchen", [](RoomManager& r) { r.GoToRoom(1); }, What::None}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshStart();
+    LoadHouse();
+    StepSeconds(0.5);
+    c.meanwhile(*rooms);
+    StepSeconds(2);
+    EXPECT_FALSE(rooms->PromoPanel->ActiveSelf());
+    EXPECT_FALSE(UIManager::InUI);
+    EXPECT_EQ(EnumControl::CurrectState, c.state);
+  }
+}
+
 TEST_F(Navigation, ThePromoPanelWaitsForNoScreenAndNoSceneOnTop) {
   UIManager::InUI = true;
   LoadHouse();
