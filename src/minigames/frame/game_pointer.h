@@ -1,8 +1,10 @@
 // The finger as a mini-game sees it: the first finger, only while a run is in progress, and never a
 // touch that began on a control (a button or panel of the frame, the in-game bar, the start screen) or
-// outside a run, down to its release. Positions are in the reference resolution, canvas units (the
-// 1080 x 1920 portrait screen, origin at its centre, y up), so a gesture does the same on every screen;
-// `screen` (0..1 from the top left) is for the camera's conversions into the world.
+// outside a run, down to its release. A game's own widget that takes touches (a raycast picture, a
+// button) counts as a control too; its touch zones and its world are the game's. Positions are in the
+// reference resolution, canvas units (the 1080 x 1920 portrait screen, origin at its centre, y up), so a
+// gesture does the same on every screen; `screen` (0..1 from the top left) is for the camera's
+// conversions into the world.
 #pragma once
 
 #include "engine/math.h"
