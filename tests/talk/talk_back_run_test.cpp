@@ -17,6 +17,11 @@ namespace {
 
 constexpr long long kClock = 1780315200;
 constexpr int kOutRate = 48000;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kDriverDelayMs = "12";
+#else
+constexpr const char* kDriverDelayMs = "3";
+#endif
 
 struct Played {
   std::vector<nlohmann::json> dumps;
@@ -43,12 +48,13 @@ class TalkBackRun : public ::testing::Test {
     for (double t = 0; t < seconds; t += 0.5) script += "wait 0.5\ndump\n";
     script += "quit\n";
     const std::string out = dir.file("out.raw");
-    // The driver's delay of 3 ms a buffer: the game's sound is written at about ten times its speed
-    // (the frames run faster, so the driver never waits for them), the microphone is read faster still.
+    // The driver's delay a buffer: 3 ms writes the game's sound at about ten times its speed (the
+    // frames run faster, so the driver never waits for them). A game built with AddressSanitizer
+    // steps several times slower, so the driver is slowed to stay behind its frames there too.
     test::GameRun run =
         test::RunGame(dir.path().string(), script, kClock + 3600, {"--host-answers", "manual"},
                       {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILEIN=" + dir.file("mic.raw"),
-                       "SDL_DISKAUDIOFILE=" + out, "SDL_DISKAUDIODELAY=3"});
+                       "SDL_DISKAUDIOFILE=" + out, std::string("SDL_DISKAUDIODELAY=") + kDriverDelayMs});
     EXPECT_EQ(run.exit_code, 0) << run.err;
     Played played;
     for (const std::string& line : run.lines) played.dumps.push_back(nlohmann::json::parse(line));

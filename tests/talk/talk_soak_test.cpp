@@ -11,6 +11,12 @@
 namespace talk_test {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 double ResidentMegabytes() {
   std::ifstream statm("/proc/self/statm");
   long pages = 0, resident = 0;
@@ -20,7 +26,8 @@ double ResidentMegabytes() {
 
 TEST_F(HouseTalk, TenMinutesOfUtterancesGiveOneTakeAndOnePlaybackEach) {
   const char* env = std::getenv("PET_TALK_SOAK_SECONDS");
-  const double seconds = env ? std::atof(env) : 600;
+  // AddressSanitizer makes every frame several times slower: a shorter soak there.
+  const double seconds = env ? std::atof(env) : (kSanitized ? 120 : 600);
   constexpr double kCycle = 1.5 + 8;  // an utterance and the quiet after it
   const int utterances = static_cast<int>((seconds - 2) / kCycle);
   std::vector<float> sound = Silence(1);
@@ -45,7 +52,8 @@ TEST_F(HouseTalk, TenMinutesOfUtterancesGiveOneTakeAndOnePlaybackEach) {
   EXPECT_EQ(Player().Playbacks(), utterances);
   const auto live = std::count_if(takes.begin(), takes.end(), [](const auto& w) { return !w.expired(); });
   EXPECT_LE(live, 1);
-  if (after_a_minute > 0) {
+  // AddressSanitizer keeps freed memory in quarantine, so the resident size grows there by design.
+  if (after_a_minute > 0 && !kSanitized) {
     EXPECT_LT(ResidentMegabytes() - after_a_minute, 4);
   }
   RecordProperty("utterances", utterances);
