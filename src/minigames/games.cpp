@@ -5,6 +5,7 @@
 
 #include "minigames/bubble_blast/bubble_blast_scene.h"
 #include "minigames/flip_the_frog/flip_the_frog_scene.h"
+#include "minigames/jump_ring/jump_ring_scene.h"
 
 namespace minigames {
 
@@ -14,6 +15,7 @@ namespace {
 const std::vector<MiniGameEntry> kGames = {
     {1, "BubbleBlast", "Bubble Blast", "minigames/bubble_blast/icon.svg", bubble_blast::BuildScene},
     {5, "Space Ranger", "Flip the Frog", "minigames/flip_the_frog/icon.svg", flip::BuildScene},
+    {6, "Jumping Ring", "Jump Ring", "minigames/jump_ring/icon.svg", jump_ring::BuildScene},
 };
 
 }  // namespace

@@ -16,6 +16,11 @@ using world3d::Live;
 using world3d::OffsetFrom;
 using world3d::PoseOf;
 
+namespace {
+constexpr btScalar kSleepSpeed = 0.05f;  // m/s: slower than this for a while, a body rests
+constexpr btScalar kSleepTurn = 0.05f;   // rad/s
+}  // namespace
+
 void PhysicsWorld3D::LeaveAll() {
   while (!colliders_.empty()) Leave(*colliders_.back());
   while (!bodies_.empty()) Leave(*bodies_.back());
@@ -158,6 +163,9 @@ void PhysicsWorld3D::Configure(RigidBody3D& body) {
     btVector3 inertia(0, 0, 0);
     body.shape_->calculateLocalInertia(s.mass, inertia);
     rigid.setMassProps(s.mass, inertia);
+    // Bullet's own thresholds (0.8 m/s) put a body to sleep while it still drifts slowly, so a thing
+    // sinking through water or sliding gently would stop in mid-move.
+    rigid.setSleepingThresholds(kSleepSpeed, kSleepTurn);
     rigid.forceActivationState(ACTIVE_TAG);
   }
   // After the mass: a mass of 0 makes Bullet mark the body static, which a kinematic one is not.

@@ -36,6 +36,7 @@ struct DrawScratch {
   std::vector<Facet> facets;
   std::vector<std::pair<float, uint32_t>> order;  // (depth, facet) for sorting far to near
   std::vector<Vec2> outline;                      // a solid's cross-section
+  std::vector<Vec3> grid;                         // a ring's points, in the camera's space
   std::vector<StrokePoint> stroke;
   std::vector<DrawVertex> vertices;
 };

@@ -18,8 +18,14 @@ constexpr int kCornerSteps = 4;
 // Appends the faces of one solid, grown by `grow`, to the scratch in the camera's space.
 class FacetBuilder {
  public:
-  FacetBuilder(const SolidRenderer& solid, const CameraView& view, DrawScratch& s)
-      : solid_(solid), m_(solid.Object().LocalToWorld()), view_(view), s_(s) {}
+  FacetBuilder(const SolidRenderer& solid, const CameraView& view, DrawScratch& s) : solid_(solid), s_(s) {
+    // The object's space to the camera's, once: an origin and three axes.
+    const Mat4& m = solid.Object().LocalToWorld();
+    origin_ = view.ToView(m.TransformPoint({0, 0, 0}));
+    x_ = view.inverse_rotation.Rotate(m.TransformVector({1, 0, 0}));
+    y_ = view.inverse_rotation.Rotate(m.TransformVector({0, 1, 0}));
+    z_ = view.inverse_rotation.Rotate(m.TransformVector({0, 0, 1}));
+  }
 
   void Build(float grow, Facet::Kind kind) {
     kind_ = kind;
@@ -42,7 +48,7 @@ class FacetBuilder {
   }
 
  private:
-  Vec3 View(Vec3 local) const { return view_.ToView(m_.TransformPoint(local)); }
+  Vec3 View(Vec3 local) const { return origin_ + x_ * local.x + y_ * local.y + z_ * local.z; }
 
   void Add(uint32_t first, Vec3 inside) {
     Facet f;
@@ -78,11 +84,22 @@ class FacetBuilder {
     const float tube_radius = solid_.tube / 2;
     const float major = std::max(0.0f, solid_.size.x / 2 - tube_radius);
     const float minor = tube_radius + grow;
-    auto at = [&](int i, int j) {
-      float theta = 2 * kPi * i / around, phi = 2 * kPi * j / kTubeSteps;
-      float r = major + minor * std::cos(phi);
-      return View({r * std::cos(theta), minor * std::sin(phi), r * std::sin(theta)});
-    };
+    // The torus's points once, in the camera's space; each quad copies its four corners.
+    std::vector<Vec3>& grid = s_.grid;
+    grid.clear();
+    for (int j = 0; j < kTubeSteps; ++j) {
+      float phi = 2 * kPi * j / kTubeSteps;
+      tube_[j] = {std::cos(phi), std::sin(phi)};
+    }
+    for (int i = 0; i < around; ++i) {
+      float theta = 2 * kPi * i / around;
+      float c = std::cos(theta), s = std::sin(theta);
+      for (int j = 0; j < kTubeSteps; ++j) {
+        float r = major + minor * tube_[j].x;
+        grid.push_back(View({r * c, minor * tube_[j].y, r * s}));
+      }
+    }
+    auto at = [&](int i, int j) { return grid[(i % around) * kTubeSteps + j % kTubeSteps]; };
     for (int i = 0; i < around; ++i) {
       float mid = 2 * kPi * (i + 0.5f) / around;
       Vec3 inside = View({major * std::cos(mid), 0, major * std::sin(mid)});
@@ -98,10 +115,10 @@ class FacetBuilder {
   }
 
   const SolidRenderer& solid_;
-  const Mat4& m_;
-  const CameraView& view_;
   DrawScratch& s_;
+  Vec3 origin_, x_, y_, z_;
   Facet::Kind kind_ = Facet::Kind::Face;
+  Vec2 tube_[kTubeSteps];  // cos and sin round the tube
 };
 
 // Newell's normal: sound for any planar polygon, also one with repeated points.

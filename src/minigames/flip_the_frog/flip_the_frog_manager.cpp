@@ -33,14 +33,6 @@ void FlipTheFrogManager::OnFirstFrame() {
   InstanceObjects();
 }
 
-void FlipTheFrogManager::EDTutorial(bool i) {
-  bool was_shown = game::IsShown(Tutorial);
-  MiniGameManager::EDTutorial(i);
-  // The hint holds the world still while it shows.
-  if (i && game::IsShown(Tutorial) && !was_shown) MiniGameControl::SetTimeScale(0);
-  if (!i && was_shown) MiniGameControl::SetTimeScale(1);
-}
-
 void FlipTheFrogManager::WhichBgs() {
   WhichBg_ = GetEngine().Rng().Range(0, 2);
   for (const eng::ObjectRef& bg : BG) game::SetActive(bg, false);

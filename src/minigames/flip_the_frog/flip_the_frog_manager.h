@@ -55,7 +55,6 @@ class FlipTheFrogManager : public MiniGameManager {
   // "frog" (position, the game's units), "speed" (m/s), "kinematic", "over", "time_scale", "stones" and
   // "coins" (how many live), "stone_places" and "coin_places", "camera_y", "background".
   void Report(nlohmann::ordered_json& game) const override;
-  void EDTutorial(bool i) override;
 
   void PlayAgain();
   void WhichBgs();

@@ -305,6 +305,7 @@ void BuildScene(eng::Engine& e) {
   manager->MiniGamePanels = minigames::MiniGamePanels();
   manager->HowMuchCoins = 30;
   manager->CollectPoints = 5;
+  manager->HintHoldsTime = true;
 
   e.CreateObject("FrogPhysics")->Add<eng::PhysicsWorld3D>()->gravity = {0, -kGravity, 0};
   eng::GameObject* world = e.CreateObject("FrogWorld");

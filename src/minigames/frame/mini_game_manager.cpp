@@ -57,9 +57,13 @@ void MiniGameManager::EDSplash(bool i) {
 void MiniGameManager::EDTutorial(bool i) {
   eng::PrefStore& prefs = GetEngine().Prefs();
   if (i) {
-    if (prefs.GetInt(TutorialKey(), 0) == 0 || IsTest) game::SetActive(Tutorial, true);
+    if (prefs.GetInt(TutorialKey(), 0) == 0 || IsTest) {
+      game::SetActive(Tutorial, true);
+      if (HintHoldsTime) MiniGameControl::SetTimeScale(0);
+    }
     return;
   }
+  if (HintHoldsTime && game::IsShown(Tutorial)) MiniGameControl::SetTimeScale(1);
   game::SetActive(Tutorial, false);
   prefs.SetInt(TutorialKey(), 1);
   prefs.Save();

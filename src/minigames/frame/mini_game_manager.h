@@ -26,6 +26,7 @@ class MiniGameManager : public eng::Component {
   int32_t CollectPoints = 1;        // points per scoring event
   eng::ObjectRef Tutorial;          // the game's first-time hint
   bool IsTest = false;              // show the hint every time
+  bool HintHoldsTime = false;       // the hint showing sets the game's time scale to 0, its dismissal 1
 
   // --- run time ---------------------------------------------------------------------------------
   eng::Ref<MiniGameControl> PanelsControl;  // the frame of this scene
