@@ -22,7 +22,7 @@ constexpr int kTutorialOrder = 35;  // over the HUD and the scenes' controls, un
 constexpr int kLightsOrder = 5;     // the lights: over the world, under the controls they light
 constexpr eng::Vec2 kBandPos{0, 440};
 constexpr eng::Vec2 kBandSize{1080, 120};
-constexpr eng::Vec2 kSkipPos{420, 330};     // under the band, clear of every room's and scene's controls
+constexpr eng::Vec2 kSkipPos{380, 330};     // under the band, clear of every room's and scene's controls
 constexpr eng::Vec2 kToyBoxSize{290, 390};  // the toy box's own size on screen
 
 struct Step {
@@ -115,7 +115,7 @@ eng::Template StepTutorial() {
             [ref] {
               if (TutorialManager* t = ref.get()) t->SkipTut();
             },
-            {}, {240, 80}, 44)
+            {}, {340, 90}, 46)
             .object->SetLocalScale(0.7f);
 
         // The HUD's parts, as the house built them.

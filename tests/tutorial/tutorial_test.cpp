@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/scene_fixture.h"
+#include "content/scenes.h"
 #include "engine/store/pref_store.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -17,6 +18,7 @@
 #include "rooms/bathroom/teeth_manager.h"
 #include "rooms/bedroom/bedroom_control.h"
 #include "screens/ui_manager.h"
+#include "screens/video_control.h"
 #include "state/level_manager.h"
 #include "state/value_manager.h"
 
@@ -146,6 +148,29 @@ TEST_F(TutorialTest, ANewPlayerFollowingTheHintsReachesTheFirstLevelUp) {
   EXPECT_EQ(LevelManager::Level, 2);
 }
 
+TEST_F(TutorialTest, FromTheFirstStartTheVideoAndTheHintsLeadToTheFirstLevelUp) {
+  E().LoadScene(content::kFirstScene);
+  StepSeconds(3.5);
+  Tap("StartButton");
+  StepSeconds(1);
+  Tap("IntroBox");
+  StepSeconds(6);
+  EXPECT_TRUE(VideoControl::instance->IsShowing());
+  EXPECT_FALSE(TutorialManager::instance);
+  StepSeconds(31);  // the whole video, watched
+  EXPECT_FALSE(VideoControl::instance->IsShowing());
+  EXPECT_FALSE(E().IsSceneLoaded("Birthday"));  // the tutorial comes first
+  ASSERT_TRUE(TutorialManager::instance);
+  EXPECT_EQ(FollowHints(), (std::vector<int>{0, 1, 2, 3, 4, 6, 8, 9, 10}));
+  StepSeconds(9);
+  ExpectSoundHouse();
+  StepSeconds(20);
+  EXPECT_EQ(LevelManager::Level, 2);
+  Tap("LevelUpClose");
+  StepSeconds(30);
+  EXPECT_EQ(LevelManager::Level, 2);  // one birthday
+}
+
 TEST_F(TutorialTest, TheTeethThenTheBathIsTheOtherWayThroughTheBathroom) {
   StartTutorial();
   EXPECT_EQ(FollowHints(4).back(), 4);
@@ -212,16 +237,21 @@ TEST_F(TutorialTest, AfterASkipAtTheToiletsStepTheToiletWaitsForTheNeedAgain) {
 }
 
 TEST_F(TutorialTest, AKillDuringTheTutorialOffersItAgainFromTheStart) {
-  StartTutorial();
-  FollowHints(4);
-  Stop();  // killed: nothing runs, nothing more is saved
-  Start();
-  content::RegisterScenes(E());
-  E().LoadScene("Main");
-  StepSeconds(1.5);
-  ASSERT_TRUE(TutorialManager::instance);
-  EXPECT_EQ(TutorialManager::TuTCount, 0);
-  EXPECT_EQ(FollowHints(1), (std::vector<int>{0, 1}));
+  for (int stop : {0, 2, 4, 6, 8, 10}) {
+    SCOPED_TRACE(stop);
+    FreshStart();
+    StartTutorial();
+    FollowHints(stop);
+    Stop();  // killed: nothing runs, nothing more is saved
+    Start();
+    content::RegisterScenes(E());
+    E().LoadScene("Main");
+    StepSeconds(1.5);
+    ASSERT_TRUE(TutorialManager::instance);
+    EXPECT_EQ(TutorialManager::TuTCount, 0);
+    EXPECT_EQ(PrefsSave::LastRoom, 0);
+    EXPECT_EQ(FollowHints(1), (std::vector<int>{0, 1}));
+  }
 }
 
 TEST_F(TutorialTest, AQuitDuringTheTutorialStartsTheFirstRunAgainAndKeepsTheSaves) {

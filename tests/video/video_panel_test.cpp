@@ -69,6 +69,23 @@ TEST_F(VideoPanelTest, AShowingSilencesTheHouseHoldsItAndGivesItBackOnce) {
   EXPECT_EQ(saves->Load("FirstTimeBirthday", 0), 1);
 }
 
+TEST_F(VideoPanelTest, FromTheSettingsButtonTheHouseIsHeldForTheWholeShowing) {
+  saves->Save("FirstTimeBirthday", 1);
+  StartHouse();
+  UIManager::instance->GoToTut();
+  bool held = true, shown = false;
+  for (int f = 0; f < 30 * 4; ++f) {
+    Step();
+    shown = shown || Shown("TutorialVideoScreen");
+    if (shown && VideoControl::instance->IsShowing()) held = held && UIManager::InUI;
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(held);
+  StepSeconds(2);
+  EXPECT_FALSE(UIManager::InUI);
+  EXPECT_EQ(EnumControl::CurrectState, What::None);
+}
+
 TEST_F(VideoPanelTest, OnlyTheFirstOneShotClosingStartsTheBirthday) {
   saves->Save("FirstTimeBirthday", 1);
   StartHouse();
