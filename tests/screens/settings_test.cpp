@@ -194,3 +194,22 @@ TEST_F(SettingsTest, TheTalkingSwitchAsksForTheMicrophoneAndAYesTurnsItOnAtOnce)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettingsTest, ALanguageWhoseCatalogIsMissingShowsEnglishAndKeepsTheCodeTapped) {
+  assets.missing.insert("Languages/local_de");
+  saves->Save("Language", "fr");
+  StartHouse();
+  OpenSettings("LanguageTab");
+  EXPECT_EQ(TextOf("SettingsPanelTitle"), "Réglages");
+  Tap("de");
+  Tap("ApplyLanguage");
+  StepSeconds(1);
+  EXPECT_EQ(saves->Load("Language", ""), "de");
+  OpenSettings();
+  EXPECT_EQ(TextOf("SettingsPanelTitle"), "Settings");
+  EXPECT_EQ(TextOf("MusicLabel"), "Music");
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,12 @@ class MemoryLog : public eng::Log {
   std::vector<std::string> lines;
 };
 
-// Files under the real assets/ folder, with in-memory files laid over them.
+// Files under the real assets/ folder, with in-memory files laid over them and some taken away.
 class TestAssets : public eng::AssetSource {
  public:
   std::optional<std::string> Read(const std::string& path) const override;
   std::map<std::string, std::string> overrides;
+  std::set<std::string> missing;  // paths read as absent
 };
 
 // A folder under the system's temporary folder, removed with everything in it at the end.
