@@ -20,6 +20,7 @@
 #include "platform/sdl/audio_out.h"
 #include "platform/sdl/desktop_loop.h"
 #include "platform/sdl/desktop_services.h"
+#include "platform/sdl/folder_lock.h"
 #include "platform/sdl/microphone.h"
 #include "platform/sdl/video.h"
 #include "runner.h"
@@ -129,14 +130,31 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::create_directories(data_dir, ec);
 
+  // Before anything is written in the folder: one copy of the game at a time.
+  plat::FolderLock lock(data_dir);
+  if (lock.state() == plat::FolderLock::State::kTaken) {
+    const std::string text = "The game is already running on its data folder " + data_dir + ".";
+    if (opt.headless) {
+      std::cerr << "petgame: " << text << "\n";
+    } else {
+      plat::ShowMessage("Pet House", text);
+    }
+    return 3;
+  }
+  const bool writable = lock.state() == plat::FolderLock::State::kHeld;
+
   plat::FileLog log(data_dir);
+  if (!writable)
+    log.Line("The data folder " + data_dir + " cannot be locked (" + lock.Problem() + "): nothing is saved");
   plat::FileAssets assets(AssetRoot(opt, argv[0]));
   plat::SystemClock system_clock;
   int64_t start_micros = opt.has_clock ? opt.clock * 1000000 : system_clock.NowUnixMicros();
   eng::ManualClock manual_clock(start_micros, system_clock.LocalOffsetSeconds());
   const eng::ValueRanges& ranges = game::StoredRanges();
-  auto saves = eng::SaveStore::Open((std::filesystem::path(data_dir) / "save.db").string(), log, &ranges);
-  auto prefs = eng::PrefStore::Open((std::filesystem::path(data_dir) / "prefs.db").string(), log, &ranges);
+  auto saves =
+      eng::SaveStore::Open((std::filesystem::path(data_dir) / "save.db").string(), log, &ranges, writable);
+  auto prefs =
+      eng::PrefStore::Open((std::filesystem::path(data_dir) / "prefs.db").string(), log, &ranges, writable);
   eng::FinishPurchase(*prefs, *saves);
 
   DataFiles files(data_dir);

@@ -4,8 +4,9 @@
 
 namespace eng {
 
-CachedStore::CachedStore(const std::string& path, Log& log, std::string name, const ValueRanges* ranges)
-    : file_(path, log, std::move(name)), values_(file_.ReadAll()) {
+CachedStore::CachedStore(const std::string& path, Log& log, std::string name, const ValueRanges* ranges,
+                         bool writable)
+    : file_(path, log, std::move(name), writable), values_(file_.ReadAll()) {
   for (auto it = values_.begin(); it != values_.end();) {
     if (it->first.starts_with(kRecordPrefix)) {
       record_.insert(values_.extract(it++));

@@ -19,7 +19,8 @@ inline constexpr std::string_view kRecordPrefix = "\x1fpurchase:";
 class CachedStore {
  public:
   // Values read are clamped into `ranges` when given (in memory only).
-  CachedStore(const std::string& path, Log& log, std::string name, const ValueRanges* ranges);
+  CachedStore(const std::string& path, Log& log, std::string name, const ValueRanges* ranges,
+              bool writable = true);
   ~CachedStore();  // flushes
 
   // Null when the key is absent.

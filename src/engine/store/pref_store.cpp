@@ -2,12 +2,12 @@
 
 namespace eng {
 
-PrefStore::PrefStore(const std::string& file_path, Log& log, const ValueRanges* ranges)
-    : store_(file_path, log, "Preference store", ranges) {}
+PrefStore::PrefStore(const std::string& file_path, Log& log, const ValueRanges* ranges, bool writable)
+    : store_(file_path, log, "Preference store", ranges, writable) {}
 
-std::unique_ptr<PrefStore> PrefStore::Open(const std::string& file_path, Log& log,
-                                           const ValueRanges* ranges) {
-  return std::unique_ptr<PrefStore>(new PrefStore(file_path, log, ranges));
+std::unique_ptr<PrefStore> PrefStore::Open(const std::string& file_path, Log& log, const ValueRanges* ranges,
+                                           bool writable) {
+  return std::unique_ptr<PrefStore>(new PrefStore(file_path, log, ranges, writable));
 }
 
 int32_t PrefStore::GetInt(const std::string& key, int32_t fallback) const {

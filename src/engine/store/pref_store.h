@@ -15,8 +15,9 @@ namespace eng {
 class PrefStore {
  public:
   // Never null; a broken or impossible file is handled as SaveStore::Open does.
+  // Not `writable`: read only, for a copy of the game that could not lock its data folder.
   static std::unique_ptr<PrefStore> Open(const std::string& file_path, Log& log,
-                                         const ValueRanges* ranges = nullptr);
+                                         const ValueRanges* ranges = nullptr, bool writable = true);
 
   // The defaults also answer for a key that holds the other type.
   int32_t GetInt(const std::string& key, int32_t fallback = 0) const;
@@ -34,7 +35,7 @@ class PrefStore {
   CachedStore& Cached() { return store_; }
 
  private:
-  PrefStore(const std::string& file_path, Log& log, const ValueRanges* ranges);
+  PrefStore(const std::string& file_path, Log& log, const ValueRanges* ranges, bool writable);
 
   CachedStore store_;
 };

@@ -2,12 +2,12 @@
 
 namespace eng {
 
-SaveStore::SaveStore(const std::string& file_path, Log& log, const ValueRanges* ranges)
-    : store_(file_path, log, "Save store", ranges) {}
+SaveStore::SaveStore(const std::string& file_path, Log& log, const ValueRanges* ranges, bool writable)
+    : store_(file_path, log, "Save store", ranges, writable) {}
 
-std::unique_ptr<SaveStore> SaveStore::Open(const std::string& file_path, Log& log,
-                                           const ValueRanges* ranges) {
-  return std::unique_ptr<SaveStore>(new SaveStore(file_path, log, ranges));
+std::unique_ptr<SaveStore> SaveStore::Open(const std::string& file_path, Log& log, const ValueRanges* ranges,
+                                           bool writable) {
+  return std::unique_ptr<SaveStore>(new SaveStore(file_path, log, ranges, writable));
 }
 
 void SaveStore::Put(const std::string& key, StoredValue value) {

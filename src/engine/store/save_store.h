@@ -17,8 +17,9 @@ class SaveStore {
   // Never null: a file that is broken is set aside and started anew, one that cannot be made at all
   // leaves a store that lives in memory for the run. Either is logged. Values read are clamped into
   // `ranges` when given.
+  // Not `writable`: read only, for a copy of the game that could not lock its data folder.
   static std::unique_ptr<SaveStore> Open(const std::string& file_path, Log& log,
-                                         const ValueRanges* ranges = nullptr);
+                                         const ValueRanges* ranges = nullptr, bool writable = true);
 
   // Each replaces whatever the key held before, of any type.
   void Save(const std::string& key, int32_t value);
@@ -42,7 +43,7 @@ class SaveStore {
   CachedStore& Cached() { return store_; }
 
  private:
-  SaveStore(const std::string& file_path, Log& log, const ValueRanges* ranges);
+  SaveStore(const std::string& file_path, Log& log, const ValueRanges* ranges, bool writable);
   void Put(const std::string& key, StoredValue value);
 
   CachedStore store_;

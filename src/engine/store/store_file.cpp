@@ -231,8 +231,8 @@ int BindKey(sqlite3_stmt* statement, const std::string& key) {
 
 }  // namespace
 
-StoreFile::StoreFile(const std::string& path, Log& log, std::string name)
-    : log_(log), name_(std::move(name)) {
+StoreFile::StoreFile(const std::string& path, Log& log, std::string name, bool writable)
+    : log_(log), name_(std::move(name)), writable_(writable) {
   std::error_code error;
   if (!path.empty()) path_ = std::filesystem::absolute(path, error).string();
   db_ = OpenOrRecover();
@@ -274,10 +274,20 @@ SqliteDb StoreFile::OpenOrRecover() {
                                              (health_.read_at_start ? " and was read" : ", unread"));
       return nullptr;
     }
+    if (check.verdict == FileCheck::kBroken && !writable_) {
+      health_.read_at_start = false;
+      ReadOnly(SaveTrouble::kNoAccess, "was unreadable (" + check.reason + "); kept as it is, unread");
+      return nullptr;
+    }
     if (check.verdict == FileCheck::kBroken) {
       if (!SetAside("was unreadable (" + check.reason + ")", "starting from defaults")) return nullptr;
       kept = false;
     }
+  }
+  if (!writable_) {
+    if (kept) carried_ = ReadValues(reader.get(), &health_.read_at_start);
+    ReadOnly(SaveTrouble::kNoAccess, "is read only, nothing is written");
+    return nullptr;
   }
   std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), error);
   if (error) {

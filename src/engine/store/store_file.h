@@ -18,8 +18,9 @@ struct StoreFailure;  // what SQLite and the system said of a failed call
 
 class StoreFile {
  public:
-  // `name` starts its log lines, e.g. "Save store".
-  StoreFile(const std::string& path, Log& log, std::string name);
+  // `name` starts its log lines, e.g. "Save store". Not `writable`: the file is only read (another copy
+  // of the game may own the folder), and the store is read-only for the run.
+  StoreFile(const std::string& path, Log& log, std::string name, bool writable = true);
   StoreFile(const StoreFile&) = delete;
   StoreFile& operator=(const StoreFile&) = delete;
 
@@ -52,6 +53,7 @@ class StoreFile {
   Log& log_;
   std::string name_;
   std::string path_;  // absolute, so SQLite never reads it as a "file:" URI
+  bool writable_ = true;
   StoreHealth health_;
   uint32_t version_ = 0;
   SqliteDb db_;  // null: memory only for this run

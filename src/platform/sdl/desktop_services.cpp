@@ -83,4 +83,9 @@ bool OpenUrl(const std::string& url) {
   return SDL_OpenURL(url.c_str()) == 0;
 }
 
+void ShowMessage(const std::string& title, const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
+
 }  // namespace plat

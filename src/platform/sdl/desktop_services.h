@@ -50,4 +50,8 @@ std::string DefaultDataDir();
 // comes from the game's data, and another scheme could start a program. False when refused or failed.
 bool OpenUrl(const std::string& url);
 
+// A message box with one button, for what the player must read before the game quits; on standard error
+// as well (where no box can be shown).
+void ShowMessage(const std::string& title, const std::string& text);
+
 }  // namespace plat
