@@ -103,6 +103,8 @@ std::string ReasonText(const std::string& key, int amount) {
       {"Asleep", "Shh, asleep"},
       {"NotSaved", "Could not save, try later"},
       {"Full", "No room for more"},
+      {"NoMicrophone", "No microphone was found"},
+      {"MicNotAllowed", "The microphone is not allowed"},
   };
   auto it = kTexts.find(key);
   if (it == kTexts.end()) return {};

@@ -34,7 +34,8 @@ namespace game {
 inline constexpr int kRefusalSound = 6;  // house sound: the locked "no"
 
 // The keys of the refusal reasons and their texts. One place, so the texts can move to the text
-// catalogs: "NotYet", "NeedCoins", "NeedDiamonds", "NotSleepy", "TooHungry", "NeedsToilet", "Asleep".
+// catalogs: "NotYet", "NeedCoins", "NeedDiamonds", "NotSleepy", "TooHungry", "NeedsToilet", "Asleep",
+// "NoMicrophone", "MicNotAllowed".
 std::string ReasonText(const std::string& key, int amount = 0);
 
 // A refused tap's answer: `object` punched, the refusal sound, and, when `reason_key` is not empty,

@@ -9,6 +9,7 @@
 #include "game/instance.h"
 #include "host/ads.h"
 #include "house/enum_control.h"
+#include "house/house_notes.h"
 #include "localization/languages.h"
 #include "localization/text_manager.h"
 #include "screens/ui_manager.h"
@@ -39,6 +40,9 @@ void UIManager::CheckSettings() {
   eng::Ref<UIManager> self(this);
   PermissionsForTalking::OnTalkingChanged.Attach(this, [self](bool on) {
     if (UIManager* hub = self.get()) hub->SetSwitch(hub->Mic, on);
+  });
+  PermissionsForTalking::OnTalkingRefused.Attach(this, [self](const std::string& why) {
+    if (UIManager* hub = self.get()) game::Refuse(hub->Mic[1].get(), why);  // by the switch, shown off
   });
   IsSound = saves.Load("IsSound", 1) == 1;
   SetSwitch(Sound, IsSound);

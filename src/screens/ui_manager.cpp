@@ -49,6 +49,7 @@ void UIManager::OnActivate() {
 
 void UIManager::OnDeactivate() {
   PermissionsForTalking::OnTalkingChanged.Detach(this);
+  PermissionsForTalking::OnTalkingRefused.Detach(this);
 }
 
 void UIManager::OpenPanel(const eng::ObjectRef& panel, bool sound) {

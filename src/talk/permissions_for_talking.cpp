@@ -83,7 +83,7 @@ void PermissionsForTalking::GivePremissionToRecordAudioFromAS(const std::string&
   } else if (SameText(itsBool, "false")) {
     hasRecPremission = false;
     SetTalking(false);
-    OnTalkingRefused.Raise(HasMicrophone(GetEngine()) ? kNotAllowed : kNoMicrophone);
+    OnTalkingRefused.Raise(HasMicrophone(GetEngine()) ? "MicNotAllowed" : "NoMicrophone");
   } else {
     GetEngine().LogLine("Microphone permission: the answer is neither true nor false: " + itsBool);
   }
@@ -94,17 +94,6 @@ void PermissionsForTalking::EnableRecorder() {
     SetTalking(true);
   else
     AskForRecordingPremission();
-}
-
-void PermissionsForTalking::SwitchTalking() {
-  if (SceneControl::MicOn) {
-    SetTalking(false);
-  } else if (hasRecPremission) {
-    SetTalking(true);
-  } else {
-    AskForRecordingPremission();
-    if (hasRecPremission) SetTalking(true);  // granted at once (no host asks)
-  }
 }
 
 std::span<const eng::MessageEntry> PermissionsForTalking::Messages() const {

@@ -15,10 +15,8 @@ class PermissionsForTalking : public eng::Component {
 
   // Talking switched on or off (MicOn and "IsMic"); the settings' icons follow through it.
   static TalkEvent<bool> OnTalkingChanged;
-  // Talking could not be switched on; the reason, a catalog key for the switch to show.
+  // The permission was refused; the reason's key ("NoMicrophone", "MicNotAllowed"), for the switch.
   static TalkEvent<std::string> OnTalkingRefused;
-  static constexpr const char* kNoMicrophone = "No microphone was found";
-  static constexpr const char* kNotAllowed = "The microphone is not allowed";
 
   // Request the permission (the talking switch, and the settings when it is not held).
   void AskForRecordingPremission();
@@ -28,9 +26,6 @@ class PermissionsForTalking : public eng::Component {
   void EnableRecorder();
   // Talking on or off, stored at once.
   static void SetTalking(bool on);
-  // The settings' talking switch: off when on; on when the permission is held; otherwise the player
-  // is asked and the answer decides.
-  void SwitchTalking();
 
   void OnCreate() override;
   void OnFirstFrame() override;

@@ -1,6 +1,7 @@
 // The microphone permission and the talking setting across starts and host answers.
 #include <gtest/gtest.h>
 
+#include "engine/audio/fed_microphone.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/save_store.h"
 #include "support/engine_fixture.h"
@@ -117,27 +118,22 @@ TEST_F(Permission, AnswersTurnTalkingOnOnceAndOff) {
 namespace talk_test {
 namespace {
 
-// The settings' switch: off and on again with the permission; without it the player is asked, and a
-// refusal says why.
-TEST_F(Permission, TheSwitchAsksAndARefusalSaysWhy) {
-  host.held = false;
-  StartWith(0);
-  std::vector<std::string> reasons;
-  PermissionsForTalking::OnTalkingRefused.Attach(this, [&](std::string why) { reasons.push_back(why); });
-  permissions->SwitchTalking();
-  EXPECT_FALSE(SceneControl::MicOn);
-  EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "RequestAudioRecordingPremission"), 1);
-  Answer("false");
-  EXPECT_EQ(reasons, std::vector<std::string>{PermissionsForTalking::kNoMicrophone});  // none in this engine
-
-  permissions->SwitchTalking();
-  Answer("true");
-  EXPECT_TRUE(SceneControl::MicOn);
-  permissions->SwitchTalking();
-  EXPECT_FALSE(SceneControl::MicOn);
-  permissions->SwitchTalking();
-  EXPECT_TRUE(SceneControl::MicOn);
-  EXPECT_EQ(IsMic(), 1);
+// A refusal says why: no microphone at all, or one the player did not allow.
+TEST_F(Permission, ARefusalSaysWhy) {
+  eng::FedMicrophone mic({}, 44100);
+  for (bool present : {false, true}) {
+    Stop();
+    host.held = false;
+    mic.present = present;
+    engine_microphone = &mic;
+    StartWith(1);
+    std::vector<std::string> reasons;
+    PermissionsForTalking::OnTalkingRefused.Attach(this, [&](std::string why) { reasons.push_back(why); });
+    permissions->AskForRecordingPremission();
+    Answer("false");
+    EXPECT_EQ(reasons, std::vector<std::string>{present ? "MicNotAllowed" : "NoMicrophone"});
+    EXPECT_EQ(IsMic(), 0);
+  }
 }
 
 }  // namespace
