@@ -235,9 +235,9 @@ struct BedroomParts {
 BedroomParts Bedroom(eng::Engine& e, Room& room, eng::GameObject* set, const ActionCanvas& actions) {
   BedroomParts parts;
   parts.set = set;
-  // The bed's rectangle (bedroom_bed_0.svg: x 108..424, y 870..1426) opens the inner view.
+  // The bed's rectangle (bedroom_bed_0.svg: x 148..464, y 870..1426) opens the inner view.
   parts.bed_area = e.CreateObject("BedArea", set);
-  parts.bed_area->SetLocalPosition(game::RoomFrame::LocalPoint({266, 1148}));
+  parts.bed_area->SetLocalPosition(game::RoomFrame::LocalPoint({306, 1148}));
   auto* zone = parts.bed_area->Add<eng::TouchZone>();
   zone->size = {316, 556};
   zone->sorting_order = content::kOrderBehindPet;

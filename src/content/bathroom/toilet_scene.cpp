@@ -15,7 +15,7 @@ namespace {
 using P = eng::AnimatedProperty;
 
 constexpr float kLeft = 360, kRight = 1180;  // frame x range of the screen's centre
-constexpr eng::Vec2 kScreenRest{650, 1330};  // frame pixels: in front of the pet's lap
+constexpr eng::Vec2 kScreenRest{560, 1330};  // frame pixels: in front of the pet, both arms hidden
 constexpr float kScreenWidth = 760;          // frame pixels
 constexpr float kScreenFrom = 1500;          // frame x the screen slides in from
 
