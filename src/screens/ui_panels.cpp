@@ -7,6 +7,7 @@
 #include "host/ads.h"
 #include "house/enum_control.h"
 #include "house/house_notes.h"
+#include "house/house_state.h"
 #include "house/room_manager.h"
 #include "screens/ui_manager.h"
 #include "state/prefs_save.h"
@@ -78,7 +79,8 @@ void UIManager::CheckPotionButton() {
   eng::GameObject* coins = hub->CaseWhatPotion[0].get();
   eng::GameObject* group = coins ? coins->Parent() : nullptr;
   if (!group) return;
-  const bool offered = meters->RoomValues[kBedroomMeter].Valuee <= kPotionBelow;
+  // Not in the first run: no panel opens over the step tutorial, whose last step puts the pet to bed.
+  const bool offered = game::TutorialFlag() == 1 && meters->RoomValues[kBedroomMeter].Valuee <= kPotionBelow;
   group->SetActive(offered);
   if (!offered) return;
   game::SetActive(hub->CaseWhatPotion[0], !Ads::IHaveWW);

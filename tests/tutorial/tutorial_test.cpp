@@ -138,7 +138,9 @@ TEST_F(TutorialTest, ANewPlayerFollowingTheHintsReachesTheFirstLevelUp) {
   for (size_t p = 1; p < hud.size(); ++p) EXPECT_EQ(hud[p]->alpha, 0) << p;
   EXPECT_EQ(game::Meter(0), 0);
 
-  EXPECT_EQ(FollowHints(), (std::vector<int>{0, 1, 2, 3, 4, 6, 8, 9, 10}));
+  EXPECT_EQ(FollowHints(10), (std::vector<int>{0, 1, 2, 3, 4, 6, 8, 9, 10}));
+  EXPECT_FALSE(Shown("PotionCoinsButton"));  // an empty bedroom meter offers no panel over the tutorial
+  FollowHints();
   StepSeconds(9);  // the pet sleeps 8 s, then the tutorial ends
   ExpectSoundHouse();
   for (int m = 0; m < 4; ++m) EXPECT_NEAR(game::Meter(m), 50, 0.5) << m;
