@@ -256,6 +256,9 @@ void Daily(eng::Engine& e, UIManager& hub) {
     Picture(e, "Reward", card, diamonds ? "ui/diamond.svg" : "ui/coin.svg", {0, -5}, 1.0f);
     Label(e, "Amount", card, std::to_string(diamonds ? r.Diamonds : r.Coins), {0, -86}, {160, 44},
           {.font_size = 38, .color = kInk, .outline = 0, .translated = false});
+    eng::GameObject* done = &Picture(e, "Done", card, "ui/check.svg", {62, 20}, 0.7f)->Object();
+    done->SetActive(false);
+    hub.DoneDaily.push_back(done);
   }
   LabelButton(e, "DailyClaim", window, "ui/button_pill_green.svg", {0, -440}, "Claim",
               Bind(hub, &UIManager::Claim))

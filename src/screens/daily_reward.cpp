@@ -82,6 +82,8 @@ void UIManager::EDDaily(int i) {
   daily_claimable_ = true;
   for (const eng::ObjectRef& light : LightsDaily) game::SetActive(light, false);
   const int d = CountDayCollection - 1;
+  for (size_t past = 0; past < DoneDaily.size(); ++past)
+    game::SetActive(DoneDaily[past], static_cast<int>(past) < d);
   if (d >= 0 && d < static_cast<int>(LightsDaily.size()))
     game::SetActive(LightsDaily[d], true);
   else

@@ -68,6 +68,7 @@ class UIManager : public eng::Component {
   eng::ObjectRef DailyPanel;
   std::vector<DailyCollection> DailyList;   // days 1 to 7
   std::vector<eng::ObjectRef> LightsDaily;  // marker d - 1 is lit on day d
+  std::vector<eng::ObjectRef> DoneDaily;    // a tick on each day of the streak before today
   eng::ObjectRef RatePanel, ExitPanel;
   eng::Ref<eng::Text> ExitAppName;               // the promoted app's name, on its logo in the exit panel
   std::array<eng::ObjectRef, 2> CaseWhatPotion;  // [0] pay with coins, [1] watch a video; parent: the group

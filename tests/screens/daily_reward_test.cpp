@@ -78,6 +78,17 @@ TEST_F(DailyRewardTest, ANewSaveIsOfferedDayOneAtOnceAndAClaimPaysIt) {
   EXPECT_EQ(prefs->GetInt("Coins", 0), coins + 20);
 }
 
+TEST_F(DailyRewardTest, ThePanelMarksTodayAndTicksTheDaysBefore) {
+  LastOffer(25, 3);
+  ASSERT_TRUE(Visit());
+  for (int d = 1; d <= UIManager::kDays; ++d) {
+    SCOPED_TRACE(d);
+    eng::GameObject* day = E().FindIncludingInactive("Day" + std::to_string(d));
+    EXPECT_EQ(day->Child(0)->ActiveSelf(), d == 4);                    // today's glow
+    EXPECT_EQ(day->Child(1)->FindChild("Done")->ActiveSelf(), d < 4);  // the tick
+  }
+}
+
 TEST_F(DailyRewardTest, ALostStampStartsAgainAtDayOne) {
   saves->Save("IsDaily", 1);
   saves->Save("CountDayCollection", 5);
