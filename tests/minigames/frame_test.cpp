@@ -295,6 +295,7 @@ TEST_F(FrameTest, AVideoContinueRevivesOnceAndOnlyTheGameOverThatAskedForIt) {
   const std::string count = Text("Countdown");
   StepSeconds(15);
   EXPECT_EQ(Text("Countdown"), count) << "the count waits while the video plays";
+  EXPECT_TRUE(Shown("VideoWaitText"));
   Tap("PayContinueButton");
   EXPECT_EQ(PrefsSave::Coins, 100) << "the pay button waits too";
   E().SendMessage("Ads", "VideoEndedGood", std::string("MiniGame"));
@@ -313,6 +314,7 @@ TEST_F(FrameTest, AVideoContinueRevivesOnceAndOnlyTheGameOverThatAskedForIt) {
       Tap("VideoContinueButton");
       StepSeconds(MiniGameControl::kVideoAnswerSeconds + 3);
       EXPECT_EQ(Text("Countdown"), "8") << "the count goes on after the wait";
+      EXPECT_FALSE(Shown("VideoWaitText"));
     } else if (w == "on the start screen") {
       Tap("VideoContinueButton");
       StepSeconds(MiniGameControl::kVideoAnswerSeconds + 12);

@@ -85,6 +85,10 @@ void GameOverPanel(eng::Engine& e, eng::GameObject& root, MiniGameControl& frame
       e, "RefusalText", panel, "", {0, -360}, {760, 70},
       {.font_size = 46, .color = eng::Color::Hex(0xD65A4A), .outline = 0, .translated = false});
   frame.RefusalTxt->Object().SetActive(false);
+  frame.VideoWait = &content::Label(e, "VideoWaitText", panel, "Waiting for the video...", {0, -360},
+                                    {760, 70}, {.font_size = 46, .color = kInk, .outline = 0, .bold = false})
+                         ->Object();
+  frame.VideoWait->SetActive(false);
 
   // Watch a video: live when one is ready, a grey face that says so when none is.
   eng::GameObject* no_video = content::Group(e, "NoVideo", offers, {200, -220});

@@ -96,6 +96,8 @@ void MiniGameControl::OnFrame() {
   ApplyTimeScale();
   if (GetEngine().Input().KeyPressed(eng::Key::Back)) BackKey();
   if (eng::CanvasGroup* buttons = ContinueButtons.get()) buttons->interactable = !video_pending_;
+  if (eng::GameObject* wait = VideoWait.get(); wait && wait->ActiveSelf() != video_pending_)
+    wait->SetActive(video_pending_);
 }
 
 // The house (or the scene below) runs at the game's last scale, never frozen by a frame that has gone.
@@ -183,6 +185,7 @@ void MiniGameControl::PayToContinue(bool i) {
   }
   video_pending_ = true;
   video_asked_at_ = GetEngine().Time().unscaled_time;
+  if (eng::Text* t = RefusalTxt.get()) t->Object().SetActive(false);  // the wait's line takes its place
   Ads::ShowVideo("MiniGame");
   Play(kSoundContinue);
 }

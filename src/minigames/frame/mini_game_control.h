@@ -48,6 +48,7 @@ class MiniGameControl : public eng::Component {
   std::array<eng::ObjectRef, 2> Buttons;       // [0] shown without a rewarded video, [1] with one
   eng::ObjectRef PayButton;                    // punched when a pay tap is refused
   eng::ObjectRef NoVideoButton;                // Buttons[0]'s face: punched when tapped
+  eng::ObjectRef VideoWait;                    // "Waiting for the video...", shown while one is awaited
   eng::Ref<eng::CanvasGroup> ContinueButtons;  // the continue buttons: greyed while a video is awaited
   std::string NameOfGame;                      // the game's scene: selects the manager the frame calls
   int32_t HowMuchCoins = 50;                   // coin price of a paid continue (set by the manager)
