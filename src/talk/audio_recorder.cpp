@@ -65,8 +65,9 @@ bool AudioRecorder::StartRecording() {
 }
 
 void AudioRecorder::StopRecording() {
+  // Without a microphone there is nothing to stop; a capture that lost its device still stops.
   eng::Microphone* mic = GetEngine().Mic();
-  if (!mic || mic->Devices().empty()) return;
+  if (!mic || (!capture_ && mic->Devices().empty())) return;
   // Only a take in progress is handed over: from any other state the span since _startSample is stale.
   const bool recording = _state == RecordingState::Record;
   _state = RecordingState::Stop;

@@ -127,6 +127,16 @@ TEST_F(VoiceRecorder, SleepingPetOrSceneOnTopHearsNothing) {
   EXPECT_EQ(Recorder().State(), RecordingState::Sleep);
 }
 
+// A device unplugged in the middle of a take: the take still ends and is handed over.
+TEST_F(VoiceRecorder, ATakeEndsWhenItsDeviceIsGone) {
+  Hear(Join({Silence(1), Speech(3, DbToRms(-20))}), 0);
+  ASSERT_EQ(Recorder().State(), RecordingState::Record);
+  mic.present = false;
+  Recorder().StopRecording();
+  EXPECT_EQ(Recorder().State(), RecordingState::Stop);
+  EXPECT_EQ(takes.size(), 1u);
+}
+
 TEST_F(VoiceRecorder, NoMicrophoneRefusesTheStart) {
   mic.present = false;
   BuildHouse();
