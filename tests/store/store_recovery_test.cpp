@@ -215,3 +215,49 @@ TEST_F(RecoveryTest, AWriteThatFailedGoesWithTheNextOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A journal left beside a store by another file (another game's run, a copy from elsewhere) is set aside
+// and the store's own values stay; the store's own journal, after a kill, is replayed.
+class JournalTest : public store_test::StoreTest {};
+
+TEST_F(JournalTest, AJournalOfAnotherFileIsSetAsideAndOurOwnIsReplayed) {
+  std::string path = PathOf("save.db");
+  {
+    auto store = SaveStore::Open(path, log_);
+    store->Save("coins", 40);
+  }
+  std::string main_bytes = ReadBytes(path);
+  // Another store of the same layout (another game's save), whose last commits stay in its journal.
+  std::string other = PathOf("other.db");
+  {
+    auto store = SaveStore::Open(other, log_);
+    store->Save("coins", 1);
+  }
+  MakeDatabase(other, "UPDATE entries SET value = 0; PRAGMA user_version = 99;", true);
+  std::filesystem::copy_file(other + "-wal", path + "-wal");
+  log_.lines.clear();
+
+  auto store = SaveStore::Open(path, log_);
+  EXPECT_EQ(store->Load("coins", 0), 40);
+  EXPECT_EQ(log_.CountLines({"journal of another file", path + ".foreign-1-wal"}), 1)
+      << testing::PrintToString(log_.lines);
+  EXPECT_EQ(ReadBytes(path + ".foreign-1-wal"), ReadBytes(other + "-wal"));
+  EXPECT_FALSE(std::filesystem::exists(path + ".corrupt-1"));
+  store.reset();
+  EXPECT_EQ(ReadBytes(path).substr(0, 60), main_bytes.substr(0, 60)) << "the file was set aside or replaced";
+
+  // Our own journal, left by a kill right after a write, is ours: replayed.
+  ASSERT_TRUE(store_test::RunInChildAndKill([&](const std::function<void()>& ready) {
+    auto child = SaveStore::Open(path, log_);
+    child->Save("coins", 41);
+    ready();
+  }));
+  ASSERT_GT(std::filesystem::file_size(path + "-wal"), 0u);
+  log_.lines.clear();
+  EXPECT_EQ(SaveStore::Open(path, log_)->Load("coins", 0), 41);
+  EXPECT_EQ(log_.CountLines({"journal of another file"}), 0) << testing::PrintToString(log_.lines);
+}
+
+}  // namespace

@@ -25,23 +25,33 @@ bool AnyExists(const std::filesystem::path& base) {
   return false;
 }
 
-std::filesystem::path AsidePath(const std::filesystem::path& file, int n) {
-  return file.string() + ".corrupt-" + std::to_string(n);
+std::filesystem::path AsidePath(const std::filesystem::path& file, const char* tag, int n) {
+  return file.string() + tag + std::to_string(n);
 }
 
-}  // namespace
-
-std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_code& error) {
+std::filesystem::path Move(const std::filesystem::path& file, const char* tag, bool with_file,
+                           std::error_code& error) {
   int n = 1;
-  while (AnyExists(AsidePath(file, n))) ++n;
-  std::filesystem::path aside = AsidePath(file, n);
+  while (AnyExists(AsidePath(file, tag, n))) ++n;
+  std::filesystem::path aside = AsidePath(file, tag, n);
   for (const char* suffix : kSuffixes) {
+    if (!with_file && *suffix == '\0') continue;
     std::filesystem::path from = WithSuffix(file, suffix);
     if (!Exists(from)) continue;
     std::filesystem::rename(from, WithSuffix(aside, suffix), error);
     if (error) return {};
   }
   return aside;
+}
+
+}  // namespace
+
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_code& error) {
+  return Move(file, ".corrupt-", true, error);
+}
+
+std::filesystem::path MoveJournalAside(const std::filesystem::path& file, std::error_code& error) {
+  return Move(file, ".foreign-", false, error);
 }
 
 }  // namespace eng

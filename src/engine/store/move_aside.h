@@ -11,4 +11,8 @@ namespace eng {
 // an empty path with `error` set when a rename failed.
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_code& error);
 
+// Renames only the companions `-wal` and `-shm` of `file`, to `<file>.foreign-N-wal` and `-shm`: a
+// journal that belongs to another file. The file stays.
+std::filesystem::path MoveJournalAside(const std::filesystem::path& file, std::error_code& error);
+
 }  // namespace eng

@@ -145,6 +145,33 @@ SqliteDb OpenFrozen(const std::string& path) {
   return db;
 }
 
+// The identity in the main file's header (its application id), read from the bytes themselves so that no
+// journal comes into it. Nothing when the file has no SQLite header.
+std::optional<int32_t> HeaderIdentity(const std::string& path) {
+  constexpr size_t kHeaderBytes = 100, kIdentityOffset = 68;
+  std::ifstream in(path, std::ios::binary);
+  unsigned char header[kHeaderBytes] = {};
+  in.read(reinterpret_cast<char*>(header), kHeaderBytes);
+  if (!in || std::memcmp(header, "SQLite format 3", 16) != 0) return std::nullopt;
+  const unsigned char* id = header + kIdentityOffset;
+  return static_cast<int32_t>(uint32_t{id[0]} << 24 | uint32_t{id[1]} << 16 | uint32_t{id[2]} << 8 | id[3]);
+}
+
+// The identity SQLite sees, with the journal's last page 1 over the file's; the connection never
+// checkpoints, so nothing of the journal reaches the file here.
+std::optional<int32_t> JournalIdentity(const std::string& path) {
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  SqliteDb db(raw);
+  if (rc != SQLITE_OK) return std::nullopt;
+  Harden(raw);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  std::optional<int32_t> id;
+  rc = Run(raw, "PRAGMA application_id",
+           [&](sqlite3_stmt* row) { id = static_cast<int32_t>(sqlite3_column_int64(row, 0)); });
+  return rc == SQLITE_OK ? id : std::nullopt;
+}
+
 struct FileCheck {
   enum Verdict { kUsable, kBroken, kUnreadable } verdict;
   std::string reason;
@@ -225,6 +252,19 @@ int TrialWrite(sqlite3* db) {
   return (rc & 0xff) == SQLITE_READONLY ? rc : SQLITE_OK;
 }
 
+// A file without an identity gets a random one, at once in the file itself (checkpointed), so that its
+// header and its journals agree from then on.
+int GiveIdentity(sqlite3* db) {
+  int32_t id = 0;
+  int rc = Run(db, "PRAGMA application_id",
+               [&](sqlite3_stmt* row) { id = static_cast<int32_t>(sqlite3_column_int64(row, 0)); });
+  if (rc != SQLITE_OK || id != 0) return rc;
+  while (id == 0) sqlite3_randomness(sizeof id, &id);
+  rc = Run(db, "PRAGMA application_id = " + std::to_string(id));
+  if (rc == SQLITE_OK) Run(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+  return rc;
+}
+
 int BindKey(sqlite3_stmt* statement, const std::string& key) {
   return sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
@@ -261,6 +301,7 @@ SqliteDb StoreFile::OpenOrRecover() {
     return nullptr;
   }
   bool kept = std::filesystem::exists(status);
+  if (kept && writable_ && HasJournal(path_)) SetAsideForeignJournal();
   SqliteDb reader;  // of the kept file, read-only
   if (kept) {
     FileCheck check = CheckFile(path_);
@@ -315,6 +356,21 @@ SqliteDb StoreFile::OpenOrRecover() {
   return db;
 }
 
+// SQLite never checks that a journal belongs to its file: one left by another file would be replayed into
+// ours. Every commit of ours rewrites page 1, so our journal shows the file's own identity.
+void StoreFile::SetAsideForeignJournal() {
+  std::optional<int32_t> header = HeaderIdentity(path_);
+  std::optional<int32_t> journal = header ? JournalIdentity(path_) : std::nullopt;
+  if (!journal || *journal == *header) return;
+  std::error_code error;
+  std::filesystem::path aside = MoveJournalAside(path_, error);
+  if (error) {
+    Report(": a journal of another file is beside it and could not be moved aside (" + error.message() + ")");
+    return;
+  }
+  Report(": set aside a journal of another file, as " + aside.string() + "-wal; the file is kept");
+}
+
 bool StoreFile::SetAside(const std::string& why, const char* then) {
   std::error_code error;
   std::filesystem::path aside = MoveAside(path_, error);
@@ -339,6 +395,7 @@ SqliteDb StoreFile::OpenForWriting(StoreFailure& failure) {
   if (rc == SQLITE_OK) rc = Run(raw, "PRAGMA synchronous=NORMAL");
   if (rc == SQLITE_OK) rc = Run(raw, std::string("CREATE TABLE IF NOT EXISTS ") + kTable);
   if (rc == SQLITE_OK) rc = TrialWrite(raw);
+  if (rc == SQLITE_OK) rc = GiveIdentity(raw);
   if (rc == SQLITE_OK) return db;
   failure = FailureOf(raw, rc);
   return nullptr;

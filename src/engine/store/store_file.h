@@ -41,6 +41,7 @@ class StoreFile {
   // Moves the file and its companions aside (logged with `why` and what `then` happens); false when they
   // could not be moved.
   bool SetAside(const std::string& why, const char* then);
+  void SetAsideForeignJournal();
   // Every readable row; rows of unknown kind are skipped (logged). `complete` turns false when the
   // read failed part way (or `db` is null).
   StoredValues ReadValues(sqlite3* db, bool* complete = nullptr);
