@@ -34,7 +34,7 @@ constexpr int kWakeUpOrder = 25;
 // Frame pixels: rugs and mats lie behind the other furniture; so little that their size on the screen
 // changes by less than a pixel.
 constexpr float kFloorItemDepth = 1;
-constexpr float kFromBelow = 0, kFromAbove = 180, kFromUpperRight = 135;  // turns of a finger hint
+constexpr float kFromBelow = 0, kFromAbove = 180, kFromLeft = -90;  // turns of a finger hint
 
 struct RoomArt {
   const char* name;
@@ -183,9 +183,9 @@ void LivingRoom(eng::Engine& e, Room& room, eng::GameObject* set, const ActionCa
   AddTouchArea(*pumpkin);
   pumpkin->Object().Add<ClickHalloween>()->Anim = Animate(pumpkin->Object(), motions::PumpkinClick());
 
-  // Hint 0 until the mini-game panel has been opened: the toy box.
-  room.Tutorials.push_back(
-      {{FingerHint(e, "ToyBoxHint", actions.awake, OverFrame({960, 1330}), kFromUpperRight)}});
+  // Hint 0 until the mini-game panel has been opened: the toy box, pointed at from the left, clear of the
+  // pumpkin above it.
+  room.Tutorials.push_back({{FingerHint(e, "ToyBoxHint", actions.awake, OverFrame({800, 1560}), kFromLeft)}});
 }
 
 void Kitchen(eng::Engine& e, Room& room, eng::GameObject* set, eng::GameObject* overlay,
