@@ -80,22 +80,27 @@ void BuildItemBrowser(eng::Engine& e, RoomManager& rooms) {
   };
   eng::GameObject* canvas = Canvas(e, "ItemBrowserCanvas", kBrowserOrder);
   eng::GameObject* browser = Group(e, "ItemBrowser", canvas);
+  // On a tray across the top of the room, over the wall: the furniture browsed, most of it on the floor,
+  // stays in sight, and nothing floats over it.
+  constexpr float kTrayY = 600, kNameY = 655, kRowY = 560, kSliderY = 445;
+  Picture(e, "BrowserTray", browser, "ui/browser_tray.svg", {0, kTrayY});
 
-  PictureButton(e, "ArrowLeft", browser, "ui/arrow_left.svg", {-440, -565}, [manager] {
+  PictureButton(e, "ArrowLeft", browser, "ui/arrow_left.svg", {-430, kRowY}, [manager] {
     if (RoomManager* m = manager.get()) m->LR(0);
   });
-  PictureButton(e, "ArrowRight", browser, "ui/arrow_right.svg", {440, -565}, [manager] {
+  PictureButton(e, "ArrowRight", browser, "ui/arrow_right.svg", {430, kRowY}, [manager] {
     if (RoomManager* m = manager.get()) m->LR(1);
   });
-  rooms.NameText = Label(e, "ItemName", browser, "", {0, -455}, {760, 80}, {.font_size = 54, .outline = 6});
+  rooms.NameText = Label(e, "ItemName", browser, "", {0, kNameY}, {760, 70},
+                         {.font_size = 48, .color = kInk, .outline = 0});
 
   // The three states of the item shown: in use, owned (select it), or for sale (buy it).
   eng::GameObject* selected =
-      &Picture(e, "SelectedMark", browser, "ui/selected_mark.svg", {0, -565})->Object();
-  ButtonParts use = LabelButton(e, "SelectButton", browser, "ui/button_pill_green.svg", {0, -565}, "Use",
+      &Picture(e, "SelectedMark", browser, "ui/selected_mark.svg", {0, kRowY})->Object();
+  ButtonParts use = LabelButton(e, "SelectButton", browser, "ui/button_pill_green.svg", {0, kRowY}, "Use",
                                 call(&RoomManager::Select));
   use.object->SetLocalScale(0.8f);
-  ButtonParts buy = LabelButton(e, "BuyButton", browser, "ui/button_pill_orange.svg", {0, -565}, "",
+  ButtonParts buy = LabelButton(e, "BuyButton", browser, "ui/button_pill_orange.svg", {0, kRowY}, "",
                                 call(&RoomManager::Buy), {50, 0}, {220, 90}, 60);
   buy.object->SetLocalScale(0.8f);
   rooms.PriceCount = buy.label;
@@ -104,7 +109,7 @@ void BuildItemBrowser(eng::Engine& e, RoomManager& rooms) {
   rooms.ButtonsState = {selected, use.object, buy.object};
 
   // The eyes' hue: a track with a fill and a round handle.
-  eng::GameObject* hue = Group(e, "HueSlider", browser, {0, -665});
+  eng::GameObject* hue = Group(e, "HueSlider", browser, {0, kSliderY});
   hue->Add<eng::UIRect>()->size = {400, 40};
   Rectangle(e, "Track", hue, {}, {400, 22}, eng::Color::Hex(0x7A5A8C))->raycast_target = true;
   eng::Image* fill = Rectangle(e, "Fill", hue, {}, {400, 22}, eng::Color::Hex(0xF6A25B));

@@ -2,6 +2,7 @@
 // furniture's creation points) and an overlay on the screen (action buttons, the arrange mode's class
 // buttons, highlights and hints). Frame points are pixels of the room frame (x right, y down).
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "content/house.h"
@@ -110,11 +111,12 @@ void WardrobePoints(Room& room, eng::GameObject& pet) {
   }
 }
 
-// The picture a class button shows: its first item that has one.
-eng::Sprite ClassIcon(const ClassOfRoom& cls) {
-  for (const Item& item : cls.Items)
-    if (item.SpriteOfItem) return item.SpriteOfItem;
-  return {};
+// The picture a class button shows: the class's own icon (an item's picture would be squashed into the
+// button: a lamp a stick, a rug a sliver).
+eng::Sprite ClassIcon(eng::Engine& e, const ClassOfRoom& cls) {
+  std::string name = cls.NameOfClass;
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  return e.Render().LoadSprite("art/ui/class_" + name + ".svg");
 }
 
 // The arrange mode's overlay: a button per item class along the bottom, and the button that ends it.
@@ -132,14 +134,14 @@ eng::GameObject* ArrangeOverlay(eng::Engine& e, const std::string& room_name, en
           if (RoomManager* m = rooms.get()) m->ArrangSelection(cls);
         },
         0.75f);
-    Icon(e, "Icon", b.object, ClassIcon(classes[c]), {0, 6}, {120, 120});
+    Icon(e, "Icon", b.object, ClassIcon(e, classes[c]), {0, 6}, {120, 120});
     Label(e, classes[c].NameOfClass + "ClassLabel", b.object, classes[c].NameOfClass, {0, -100},
           {spacing, 44}, {.font_size = 30, .outline = 4});
     room.Buttons.push_back(b.button);
   }
   // The wardrobe has no room controls of its own: its button leaves it, back to the bedroom.
   const bool wardrobe = room_name == "Wardrobe";
-  PictureButton(e, wardrobe ? "WardrobeExit" : "ArrangeDone", arrange, "ui/check.svg", {455, 690},
+  PictureButton(e, wardrobe ? "WardrobeExit" : "ArrangeDone", arrange, "ui/check.svg", {455, 780},
                 [rooms, wardrobe] {
                   if (RoomManager* m = rooms.get()) wardrobe ? m->ExitWard() : m->GoToArrang(0);
                 });
