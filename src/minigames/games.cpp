@@ -6,6 +6,7 @@
 #include "minigames/bubble_blast/bubble_blast_scene.h"
 #include "minigames/flip_the_frog/flip_the_frog_scene.h"
 #include "minigames/jump_ring/jump_ring_scene.h"
+#include "minigames/shooter/shooter_scene.h"
 
 namespace minigames {
 
@@ -13,6 +14,7 @@ namespace {
 
 // One line per built game: index, scene, title, icon, builder.
 const std::vector<MiniGameEntry> kGames = {
+    {0, "Shooter", "Ball Merge", "minigames/shooter/icon.svg", shooter::BuildScene},
     {1, "BubbleBlast", "Bubble Blast", "minigames/bubble_blast/icon.svg", bubble_blast::BuildScene},
     {5, "Space Ranger", "Flip the Frog", "minigames/flip_the_frog/icon.svg", flip::BuildScene},
     {6, "Jumping Ring", "Jump Ring", "minigames/jump_ring/icon.svg", jump_ring::BuildScene},

@@ -68,6 +68,8 @@ std::vector<Library> GameLibraries() {
        {"bubble_link", "bubble_pop", "bubble_blast", "bubble_sweep", "bubble_short"},
        1.0,
        1.0},
+      // Ball Merge's effects, by the game's sound numbers: merge, drop, level.
+      {"ShooterSounds", {"shooter_merge", "shooter_drop", "shooter_level"}, 1.0, 1.0},
       // Music keeps its key and tempo.
       {"Music", {"music_house", "music_night", "music_minigame"}, 1.0, 1.0},
   };
