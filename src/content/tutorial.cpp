@@ -47,16 +47,15 @@ const Step kSteps[] = {
     {{{"Bath", "Now tap the bath", ""}}, 2.2f},
     {{{"ToiletCloseButton", "All done? Tap to leave the toilet", ""},
       {"Soap", "Drag the soap onto your pet", "Stomach"}}},
-    {{{"HandShower", "Now rinse your pet with the shower", "Head"}}, 1.8f},
+    {{{"HandShower", "Now rinse your pet with the shower", "Head"}}, 1.8f, -300},
     {{{"BedroomButton", "Your pet is sleepy! Go to the bedroom", ""}}},
     {{{"BedArea", "Tap the bed", ""}}, 2.2f},
     {{{"LightSwitch", "Switch the light off", ""}}, 1.5f, 40},
 };
 
-// A finger pointing down at its origin, bobbing.
+// A finger pointing at its origin, bobbing; the hint turns it to point down or up.
 eng::GameObject* Finger(eng::Engine& e, eng::GameObject* parent) {
   eng::GameObject* finger = Group(e, "TutorialFinger", parent);
-  finger->SetLocalEuler({0, 0, 180});
   // finger_hint.svg is 140 x 140 with its fingertip at (63, 8): its centre sits 7 right of and 62 below it.
   eng::GameObject* hand = &Picture(e, "Hand", finger, "ui/finger_hint.svg", {7, -62})->Object();
   Animate(*hand, motions::FingerBob(-62));

@@ -19,7 +19,7 @@ class TutorialHint : public eng::Component {
 
   // --- editor fields ----------------------------------------------------------------------------
   std::vector<Choice> Choices;
-  eng::ObjectRef Finger;   // the pointing finger, its tip at its origin (canvas units)
+  eng::ObjectRef Finger;   // the finger, pointing up at its origin at rest; turned to point down
   eng::ObjectRef Light;    // the glow around the control (in a canvas under the controls)
   eng::ObjectRef Control;  // the hint's own control over the target (step 0), marked instead of it
   // Shown with the hint: what holds a control that the house keeps hidden in the first run (the
