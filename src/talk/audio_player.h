@@ -11,6 +11,7 @@
 
 namespace eng {
 class AudioClip;
+class AudioEffect;
 class AudioSource;
 }  // namespace eng
 class CharacterControll;
@@ -44,6 +45,7 @@ class AudioPlayer : public eng::Component {
   eng::Routine Playback(std::shared_ptr<eng::AudioClip> clip);
 
   void ShowMouth(size_t shape);
+  eng::AudioEffect* VoiceEffect() const;  // the effect of the source's group, if any
 
   eng::Ref<eng::AudioSource> _sourcePlayback;
   std::vector<float> heard_;  // the source's output of the last frame
