@@ -74,17 +74,17 @@ class UIManager : public eng::Component {
   std::array<eng::ObjectRef, 2> CaseWhatPotion;  // [0] pay with coins, [1] watch a video; parent: the group
   eng::Template PrefabPotionEff;                 // copied at its own place
 
-  // --- run time ---------------------------------------------------------------------------------
-  std::string lang;  // the language tapped and not yet applied
-  int32_t CountDayCollection = 1;
-
   // --- editor fields: the mini-game panel -------------------------------------------------------
   static constexpr double kPromoSeconds = 10;  // scaled seconds each advertised app shows
   eng::ObjectRef MiniGamePanel;                // "Enter" / "Exit"
   std::vector<OtherGames> OtherGamess;         // apps advertised on it
   eng::Ref<eng::Image> ImgOther;               // the advertisement's picture; its parent is a button
   eng::Ref<eng::Text> TextOther;
-  int32_t countimg = 0;  // the advertised app
+
+  // --- run time ---------------------------------------------------------------------------------
+  std::string lang;                // the language tapped and not yet applied
+  int32_t CountDayCollection = 1;  // the streak's day, 1 to 7
+  int32_t countimg = 0;            // the advertised app
 
   // Class-wide shortcuts the house calls (nothing without a live instance).
   static void WaitDaily();
