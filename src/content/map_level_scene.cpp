@@ -1,5 +1,5 @@
-// The level map: a winding path of thirty level stops in a panel over the house, scrolled to the current
-// level by MapLevelManager.
+// The level map: a path of thirty level stops winding up a meadow in a panel over the house, scrolled to
+// the current level by MapLevelManager: reached levels lit, the current one glowing, the others locked.
 #include <cmath>
 #include <string>
 
@@ -18,6 +18,8 @@ constexpr int kStops = 30;              // the highest level
 constexpr float kSpacing = 150;         // canvas units between two stops (the manager scrolls by this)
 constexpr float kColumnBottom = -2060;  // where stop 1 stands in the column
 constexpr eng::Vec2 kWindow{820, 930};  // the visible part of the column inside the panel
+constexpr float kSceneryHeight = 1500;  // map_scenery.svg, tiled up the column
+constexpr int kSceneryTiles = 4;
 
 // The path winds left and right as it climbs.
 float StopX(int i) {
@@ -39,20 +41,28 @@ void BuildMapLevel(eng::Engine& e) {
 
   eng::GameObject* column = Group(e, "MapColumn", window);
   manager->Case = column;
+  // The meadow climbs with the path: tiles of scenery from below stop 1 to above stop 30.
+  for (int t = 0; t < kSceneryTiles; ++t)
+    Picture(e, "Scenery", column, "ui/map_scenery.svg",
+            {0, kColumnBottom - 500 + kSceneryHeight * (t + 0.5f)});
   for (int i = 0; i < kStops; ++i) {
     eng::Vec2 at{StopX(i), kColumnBottom + kSpacing * i};
     if (i + 1 < kStops) {
-      // A dotted path to the next stop.
+      // Stepping stones to the next stop.
       eng::Vec2 next{StopX(i + 1), at.y + kSpacing};
-      for (int d = 1; d < 4; ++d)
-        Rectangle(e, "Path", column, at + (next - at) * (d / 4.0f), {14, 14}, eng::Color::Hex(0xF6E3B4));
+      for (int d = 1; d < 3; ++d)
+        Picture(e, "Path", column, "ui/sparkle_small.svg", at + (next - at) * (d / 3.0f), 0.7f)->color =
+            eng::Color::Hex(0xFFF3C4);
     }
+    // A grey stone with a padlock, covered by the lit badge once the level is reached.
+    Picture(e, "Locked", column, "ui/map_stop.svg", at, 0.8f);
     eng::GameObject* stop = Group(e, "Stop", column, at);
-    Picture(e, "CurrentMark", stop, "ui/meter_light.svg", {0, 0}, 1.1f);  // child 0
-    Picture(e, "ReachedMark", stop, "ui/check.svg", {52, -42}, 0.55f);    // child 1
-    eng::GameObject* badge = Group(e, "Number", stop);                    // child 2
-    Picture(e, "Badge", badge, "ui/level_badge.svg", {0, 0}, 0.8f);
-    Label(e, "NumberLabel", badge, "", {0, -6}, {90, 56}, {.font_size = 44, .color = kInk, .outline = 0});
+    eng::GameObject* current = Group(e, "CurrentMark", stop);  // child 0
+    Picture(e, "Glow", current, "ui/meter_light.svg", {0, 0}, 1.3f);
+    Picture(e, "Badge", current, "ui/level_badge.svg", {0, 0}, 1.0f);
+    Picture(e, "ReachedMark", stop, "ui/level_badge.svg", {0, 0}, 0.8f);  // child 1
+    eng::GameObject* number = Group(e, "Number", stop);                   // child 2
+    Label(e, "NumberLabel", number, "", {0, -6}, {90, 56}, {.font_size = 44, .color = kInk, .outline = 0});
     manager->ListOfLevels.push_back(stop);
   }
   manager->SetIt();
