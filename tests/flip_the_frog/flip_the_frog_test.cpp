@@ -207,6 +207,18 @@ TEST_F(FlipTheFrogTest, ATapOnThePauseButtonFlingsNothing) {
   EXPECT_TRUE(Body().is_kinematic);
 }
 
+TEST_F(FlipTheFrogTest, WhatFallsBelowTheRisingCameraIsGone) {
+  Enter();  // the frog hangs still on its stone: nothing ends the run
+  eng::GameObject& camera = CameraFollow::Instance->Object();
+  for (int i = 0; i < 100; ++i) {  // as a climb lifts it, 30 units a frame
+    eng::Vec3 at = camera.LocalPosition();
+    camera.SetLocalPosition({at.x, at.y + 30, at.z});
+    Step();
+  }
+  EXPECT_EQ(Game().LiveStones(), 0) << "the border under the spikes took every stone it passed";
+  EXPECT_FALSE(PlayerMOve::over);
+}
+
 TEST_F(FlipTheFrogTest, TappingInPlaceBuildsNoEndlessLadder) {
   Enter();
   for (int i = 0; i < 60; ++i) {

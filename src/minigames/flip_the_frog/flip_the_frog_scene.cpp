@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "localization/tx_loc.h"
 #include "minigames/flip_the_frog/camera_follow.h"
 #include "minigames/flip_the_frog/coin_trigger.h"
 #include "minigames/flip_the_frog/flip_the_frog_manager.h"
@@ -72,6 +73,14 @@ eng::Text* Label(eng::Engine& e, const std::string& name, eng::GameObject* paren
   label->color = color;
   label->outline = outline;
   label->bold = true;
+  return label;
+}
+
+// A label whose English text is a catalog key: it shows in the player's language.
+eng::Text* Words(eng::Engine& e, const std::string& name, eng::GameObject* parent, const std::string& text,
+                 Vec2 pos, Vec2 size, float font_size, Color color = kCream, float outline = 5) {
+  eng::Text* label = Label(e, name, parent, text, pos, size, font_size, color, outline);
+  label->Object().Add<tx_LOC>();
   return label;
 }
 
@@ -271,15 +280,15 @@ void BuildScreen(eng::Engine& e, FlipTheFrogManager& manager) {
   dim->color = Color::Hex(0x1B3A30, 0.45f);
   Picture(e, "FrogSplashPanel", splash, "ui/panel.svg", {0, 80});
   Picture(e, "FrogSplashIcon", splash, "minigames/flip_the_frog/icon.svg", {0, 430}, 1.1f);
-  Label(e, "FrogTitle", splash, "Flip the Frog", {0, 230}, {800, 120}, 92, kCream, 8);
-  Label(e, "FrogSplashHint", splash,
+  Words(e, "FrogTitle", splash, "Flip the Frog", {0, 230}, {800, 120}, 92, kCream, 8);
+  Words(e, "FrogSplashHint", splash,
         "Press, pull back and let go: the frog jumps the other way. Climb the stones, catch the coins, "
         "keep off the spikes!",
         {0, 10}, {720, 280}, 50, kInk, 0)
       ->bold = false;
   ManagerButton(e, "FrogPlay", splash, "ui/button_pill_green.svg", {0, -250}, manager,
                 [](FlipTheFrogManager& m) { m.EDSplash(false); });
-  Label(e, "FrogPlayLabel", splash->Children().back(), "Play", {0, 4}, {300, 100}, 64, kCream, 6);
+  Words(e, "FrogPlayLabel", splash->Children().back(), "Play", {0, 4}, {300, 100}, 64, kCream, 6);
   ManagerButton(e, "FrogClose", splash, "ui/close.svg", {400, 480}, manager,
                 [](FlipTheFrogManager& m) { m.Close(); });
   splash->SetActive(false);
@@ -288,7 +297,7 @@ void BuildScreen(eng::Engine& e, FlipTheFrogManager& manager) {
   eng::GameObject* hint = e.CreateObject("FrogHint", canvas);
   hint->SetLocalPosition({0, 420, 0});
   Picture(e, "FrogHintPanel", hint, "ui/panel_small.svg", {});
-  Label(e, "FrogHintText", hint, "Pull down and let go to jump!", {0, 90}, {640, 160}, 58, kInk, 0);
+  Words(e, "FrogHintText", hint, "Pull down and let go to jump!", {0, 90}, {640, 160}, 58, kInk, 0);
   Picture(e, "FrogHintFinger", hint, "ui/finger_hint.svg", {0, -80}, 0.8f);
   hint->SetActive(false);
   manager.Tutorial = hint;

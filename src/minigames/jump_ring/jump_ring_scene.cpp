@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "localization/tx_loc.h"
 #include "minigames/frame/frame_panels.h"
 #include "minigames/jump_ring/jump_ring_manager.h"
 #include "minigames/jump_ring/ring_jump.h"
@@ -80,6 +81,14 @@ eng::Text* Label(eng::Engine& e, const std::string& name, eng::GameObject* paren
   label->color = color;
   label->outline = outline;
   label->bold = true;
+  return label;
+}
+
+// A label whose English text is a catalog key: it shows in the player's language.
+eng::Text* Words(eng::Engine& e, const std::string& name, eng::GameObject* parent, const std::string& text,
+                 Vec2 pos, Vec2 size, float font_size, Color color = kCream, float outline = 5) {
+  eng::Text* label = Label(e, name, parent, text, pos, size, font_size, color, outline);
+  label->Object().Add<tx_LOC>();
   return label;
 }
 
@@ -282,14 +291,14 @@ void BuildScreen(eng::Engine& e, JumpRingManager& manager) {
   splash->Add<eng::Image>()->color = Color::Hex(0x12304A, 0.45f);
   Picture(e, "RingSplashPanel", splash, "ui/panel.svg", {0, 80});
   Picture(e, "RingSplashIcon", splash, "minigames/jump_ring/icon.svg", {0, 430}, 1.1f);
-  Label(e, "RingTitle", splash, "Jump Ring", {0, 230}, {800, 120}, 92, kCream, 8);
-  Label(e, "RingSplashHint", splash,
+  Words(e, "RingTitle", splash, "Jump Ring", {0, 230}, {800, 120}, 92, kCream, 8);
+  Words(e, "RingSplashHint", splash,
         "Tap left or right: every ring jumps that way. Land the rings on the peg before the clock runs out!",
         {0, 10}, {720, 280}, 50, kInk, 0)
       ->bold = false;
   eng::GameObject* play = ManagerButton(e, "RingPlay", splash, "ui/button_pill_green.svg", {0, -250}, manager,
                                         [](JumpRingManager& m) { m.EDSplash(false); });
-  Label(e, "RingPlayLabel", play, "Play", {0, 4}, {300, 100}, 64, kCream, 6);
+  Words(e, "RingPlayLabel", play, "Play", {0, 4}, {300, 100}, 64, kCream, 6);
   ManagerButton(e, "RingClose", splash, "ui/close.svg", {400, 480}, manager,
                 [](JumpRingManager& m) { m.Close(); });
   splash->SetActive(false);
@@ -298,7 +307,7 @@ void BuildScreen(eng::Engine& e, JumpRingManager& manager) {
   eng::GameObject* hint = e.CreateObject("RingHint", canvas);
   hint->SetLocalPosition({0, 420, 0});
   Picture(e, "RingHintPanel", hint, "ui/panel_small.svg", {});
-  Label(e, "RingHintText", hint, "Tap left or right to make the rings jump!", {0, 90}, {640, 160}, 54, kInk,
+  Words(e, "RingHintText", hint, "Tap left or right to make the rings jump!", {0, 90}, {640, 160}, 54, kInk,
         0);
   Picture(e, "RingHintFinger", hint, "ui/finger_hint.svg", {0, -80}, 0.8f);
   hint->SetActive(false);
