@@ -30,6 +30,8 @@
 #include "state/time_manager.h"
 #include "state/value_manager.h"
 #include "support/engine_fixture.h"
+#include "talk/permissions_for_talking.h"
+#include "talk/scene_control.h"
 
 namespace harness {
 namespace {
@@ -223,9 +225,11 @@ class Soak : public test::EngineTest {
   }
 
   const std::vector<Controller> kControllers{
-      Of<PrefsSave>("PrefsSave"),       Of<ValueManager>("ValueManager"), Of<TimeManager>("TimeManager"),
-      Of<LevelManager>("LevelManager"), Of<RoomManager>("RoomManager"),   Of<Ads>("Ads"),
+      Of<PrefsSave>("PrefsSave"),       Of<ValueManager>("ValueManager"),
+      Of<TimeManager>("TimeManager"),   Of<LevelManager>("LevelManager"),
+      Of<RoomManager>("RoomManager"),   Of<Ads>("Ads"),
       Of<UIManager>("UIManager"),       Of<SoundManager>("SoundManager"),
+      Of<SceneControl>("SceneControl"), Of<PermissionsForTalking>("PermissionsForTalking"),
   };
   game::HeadlessHost host;
   long frames_ = 0;
