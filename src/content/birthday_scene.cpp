@@ -27,9 +27,10 @@ struct PinataSide {
   const char* art;
   eng::Vec2 hang;  // frame point where its string is tied
   eng::Vec2 size;  // its picture's size, pixels
+  float string_x;  // pixels from its picture's centre to the string drawn on it: the cord meets it there
 };
-constexpr PinataSide kRight{"R", "PinataRight", "props/pinata_right.svg", {830, 230}, {315, 339}};
-constexpr PinataSide kLeft{"L", "PinataLeft", "props/pinata_left.svg", {250, 230}, {258, 365}};
+constexpr PinataSide kRight{"R", "PinataRight", "props/pinata_right.svg", {830, 230}, {315, 339}, -8.3f};
+constexpr PinataSide kLeft{"L", "PinataLeft", "props/pinata_left.svg", {250, 230}, {258, 365}, 0};
 
 eng::Vec3 Pixels(eng::Vec2 px) {
   return {px.x * kWorldPerPixel, px.y * kWorldPerPixel, 0};
@@ -65,7 +66,8 @@ BirthdayClick* Pinata(eng::Engine& e, const PinataSide& p) {
   string->color = eng::Color::Hex(0x5A3A2E);
   string->sorting_order = kOrderBehindPet;
   string->Object().SetLocalPosition(Pixels({0, -(kStringLength + 20) / 2}));
-  PlanePicture(e, "Body", swing, p.art, centre, kOrderBehindPet + 2);
+  // One straight string as it swings: the picture's own string in line with the cord.
+  PlanePicture(e, "Body", swing, p.art, {centre.x - p.string_x, centre.y}, kOrderBehindPet + 2);
   eng::GameObject* flash =
       &PlanePicture(e, "Burst", swing, "props/pinata_burst.svg", centre, kOrderEffects)->Object();
   flash->SetActive(false);
