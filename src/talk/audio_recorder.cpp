@@ -23,8 +23,8 @@ constexpr double kRingMargin = 2;    // seconds the ring holds beyond the longes
 
 }  // namespace
 
-bool AudioRecorder::ListeningAllowed() const {
-  eng::Engine& e = GetEngine();
+bool AudioRecorder::ListeningAllowed() {
+  eng::Engine& e = eng::Current();
   return !UIManager::InUI && e.Prefs().GetInt("IsTutorial", 0) == 1 && e.SceneCount() == 1 &&
          !ValueManager::IsSleeping;
 }

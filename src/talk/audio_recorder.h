@@ -50,6 +50,8 @@ class AudioRecorder : public eng::Component {
   void EndCapture();
   bool CaptureOpen() const { return capture_ != nullptr; }
   float GetCurrentFrameAverage();
+  // No menu open, the first-run tutorial done, the house alone, the pet awake.
+  static bool ListeningAllowed();
   RecordingState State() const { return _state; }
   int Takes() const { return takes_; }
   double LastTakeSeconds() const { return last_take_seconds_; }
@@ -58,7 +60,6 @@ class AudioRecorder : public eng::Component {
   void OnDeactivate() override;
 
  private:
-  bool ListeningAllowed() const;
   int64_t Heard() const;  // samples captured since this listening started
   void Prepare();
   void Record();

@@ -1,10 +1,7 @@
 #include "talk/scene_control.h"
 
 #include "engine/statics.h"
-#include "engine/store/pref_store.h"
 #include "game/instance.h"
-#include "screens/ui_manager.h"
-#include "state/value_manager.h"
 #include "talk/audio_player.h"
 #include "talk/audio_recorder.h"
 
@@ -21,9 +18,7 @@ eng::StaticReset reset{[] {
 }  // namespace
 
 bool SceneControl::TalkingAllowed() {
-  eng::Engine& e = eng::Current();
-  return !UIManager::InUI && e.Prefs().GetInt("IsTutorial", 0) == 1 && e.SceneCount() == 1 && MicOn &&
-         !ValueManager::IsSleeping;
+  return MicOn && AudioRecorder::ListeningAllowed();
 }
 
 void SceneControl::ClickButtonStart() {
