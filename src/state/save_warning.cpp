@@ -47,6 +47,9 @@ std::string SaveWarning::Text(const eng::StoreHealth& health) {
       return TextManager::GetText("Progress cannot be saved right now: the device is full.");
     case eng::SaveTrouble::kNoAccess:
       return TextManager::GetText("Progress cannot be saved right now: the game's folder cannot be written.");
+    case eng::SaveTrouble::kNewerGame:
+      return TextManager::GetText(
+          "Progress cannot be saved right now: the save is from a newer version of the game.");
     case eng::SaveTrouble::kInUse:
       return TextManager::GetText("Progress cannot be saved right now: another program is using the save.");
     case eng::SaveTrouble::kNone:

@@ -68,11 +68,6 @@ const BrokenFile kBrokenFiles[] = {
            path,
            "CREATE TABLE entries(key TEXT PRIMARY KEY, value TEXT); INSERT INTO entries VALUES('k0', 'a');");
      }},
-    {"OurTableAndAnother",
-     [](const std::string& path) {
-       MakeDatabase(
-           path, std::string(kOurTable) + "CREATE TABLE extra(x); INSERT INTO entries VALUES('k0', 0, 1);");
-     }},
     {"OtherDatabaseWithUnmergedWal",
      [](const std::string& path) {
        MakeDatabase(path, "PRAGMA journal_mode=WAL; CREATE TABLE scores(k0); INSERT INTO scores VALUES(1);",
@@ -259,5 +254,82 @@ TEST_F(JournalTest, AJournalOfAnotherFileIsSetAsideAndOurOwnIsReplayed) {
   EXPECT_EQ(SaveStore::Open(path, log_)->Load("coins", 0), 41);
   EXPECT_EQ(log_.CountLines({"journal of another file"}), 0) << testing::PrintToString(log_.lines);
 }
+
+}  // namespace
+
+namespace {
+
+// A store written by a newer game: our table is known by its columns. What the newer game added that our
+// writes pass is kept and written around; what they cannot pass makes the store read-only for the run
+// (read, kept as it is). A table of another layout is still a broken file.
+struct SchemaAddition {
+  const char* name;
+  const char* sql;  // run after our table and one row ('k0' = 1) are made
+  bool writable;
+};
+
+void PrintTo(const SchemaAddition& addition, std::ostream* out) {
+  *out << addition.name;
+}
+
+const SchemaAddition kAdditions[] = {
+    {"NullableColumn", "ALTER TABLE entries ADD COLUMN note TEXT;", true},
+    {"ColumnWithDefault", "ALTER TABLE entries ADD COLUMN flags INTEGER NOT NULL DEFAULT 0;", true},
+    {"OtherTableIndexAndView",
+     "CREATE TABLE extra(x); INSERT INTO extra VALUES(7); CREATE INDEX extra_x ON extra(x);"
+     "CREATE VIEW extra_view AS SELECT x FROM extra;",
+     true},
+    {"IndexOnOurTable", "CREATE INDEX entries_kind ON entries(kind);", true},
+    {"TriggerOnOurTable",
+     "CREATE TABLE log(k); CREATE TRIGGER keep AFTER INSERT ON entries BEGIN "
+     "INSERT INTO log VALUES(new.key); END;",
+     false},
+    {"CheckOurWritesFail",
+     "CREATE TABLE entries2(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL,"
+     " CHECK (length(key) < 3)) WITHOUT ROWID; INSERT INTO entries2 SELECT * FROM entries;"
+     "DROP TABLE entries; ALTER TABLE entries2 RENAME TO entries;",
+     false},
+};
+
+class SchemaAdditionTest : public store_test::StoreTest,
+                           public ::testing::WithParamInterface<SchemaAddition> {};
+
+TEST_P(SchemaAdditionTest, IsReadAndKeptAndWrittenOnlyWhereOurWritesPass) {
+  const SchemaAddition& addition = GetParam();
+  std::string path = PathOf("save.db");
+  MakeDatabase(path, std::string(kOurTable) + "INSERT INTO entries VALUES('k0', 0, 1);" + addition.sql);
+  auto schema = [&] {
+    std::string text;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_exec(
+        db, "SELECT group_concat(sql, ';') FROM sqlite_schema",
+        [](void* out, int, char** values, char**) {
+          *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+          return 0;
+        },
+        &text, nullptr);
+    sqlite3_close(db);
+    return text;
+  };
+  std::string before = schema();
+  {
+    auto store = SaveStore::Open(path, log_);
+    EXPECT_EQ(store->Load("k0", 0), 1);
+    store->Save("coins", 5);
+    EXPECT_EQ(store->Health().saving == eng::Saving::kOk, addition.writable)
+        << testing::PrintToString(log_.lines);
+    if (!addition.writable) {
+      EXPECT_EQ(store->Health().saving, eng::Saving::kReadOnly);
+      EXPECT_EQ(store->Health().trouble, eng::SaveTrouble::kNewerGame);
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(path + ".corrupt-1")) << testing::PrintToString(log_.lines);
+  EXPECT_EQ(schema(), before);
+  EXPECT_EQ(SaveStore::Open(path, log_)->Load("coins", 0), addition.writable ? 5 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, SchemaAdditionTest, ::testing::ValuesIn(kAdditions),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

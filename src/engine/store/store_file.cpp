@@ -98,6 +98,7 @@ SaveTrouble TroubleOf(const StoreFailure& failure) {
       primary == SQLITE_AUTH || error == EROFS || error == EACCES || error == EPERM)
     return SaveTrouble::kNoAccess;
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return SaveTrouble::kInUse;
+  if (primary == SQLITE_CONSTRAINT) return SaveTrouble::kNewerGame;
   return SaveTrouble::kDiskError;
 }
 
@@ -173,10 +174,11 @@ std::optional<int32_t> JournalIdentity(const std::string& path) {
 }
 
 struct FileCheck {
-  enum Verdict { kUsable, kBroken, kUnreadable } verdict;
+  // kNewer: written by a newer game in a way our writes cannot follow; read, never written.
+  enum Verdict { kUsable, kBroken, kUnreadable, kNewer } verdict;
   std::string reason;
   StoreFailure failure;  // kUnreadable: what the machine refused
-  SqliteDb reader;       // kUsable: the read-only connection it passed through
+  SqliteDb reader;       // kUsable, kNewer: the read-only connection it passed through
 };
 
 FileCheck FromFailure(sqlite3* db, int rc) {
@@ -197,13 +199,39 @@ FileCheck CheckFile(const std::string& path) {
   rc = Run(raw, "PRAGMA quick_check(1)", [&](sqlite3_stmt* row) { check_result = ColumnText(row, 0); });
   if (rc != SQLITE_OK) return FromFailure(raw, rc);
   if (check_result != "ok") return {FileCheck::kBroken, "failed its check: " + check_result, {}, nullptr};
-  // Only our table, or nothing yet (a file created just before a crash).
-  bool foreign = false;
-  rc = Run(raw, "SELECT sql FROM sqlite_schema", [&](sqlite3_stmt* row) {
-    foreign |= ColumnText(row, 0) != std::string("CREATE TABLE ") + kTable;
+  // Our table, known by its columns, or nothing yet (a file created just before a crash). A newer game
+  // may add to it and beside it: what it adds is kept untouched, unless our writes cannot pass it.
+  bool has_ours = false, has_others = false, trigger_on_ours = false;
+  rc = Run(raw, "SELECT type, name, tbl_name FROM sqlite_schema", [&](sqlite3_stmt* row) {
+    std::string type = ColumnText(row, 0), name = ColumnText(row, 1), table = ColumnText(row, 2);
+    has_ours |= type == "table" && name == "entries";
+    has_others |= type == "table" && name != "entries";
+    trigger_on_ours |= type == "trigger" && table == "entries";
   });
   if (rc != SQLITE_OK) return FromFailure(raw, rc);
-  if (foreign) return {FileCheck::kBroken, "holds tables of another layout", {}, nullptr};
+  if (!has_ours && has_others) return {FileCheck::kBroken, "holds tables of another layout", {}, nullptr};
+  if (!has_ours) return {FileCheck::kUsable, "", {}, std::move(db)};
+  int ours = 0;  // of our three columns, those found as we write them
+  bool extra_takes_no_writes = false;
+  rc = Run(raw, "PRAGMA table_xinfo(entries)", [&](sqlite3_stmt* row) {
+    std::string name = ColumnText(row, 1), type = ColumnText(row, 2);
+    bool not_null = sqlite3_column_int(row, 3) != 0, has_default = sqlite3_column_type(row, 4) != SQLITE_NULL;
+    bool key = sqlite3_column_int(row, 5) != 0;
+    if ((name == "key" && type == "TEXT" && key) || (name == "kind" && type == "INTEGER") ||
+        name == "value") {
+      ++ours;
+    } else if (not_null && !has_default) {
+      extra_takes_no_writes = true;
+    }
+  });
+  if (rc != SQLITE_OK) return FromFailure(raw, rc);
+  if (ours != 3) return {FileCheck::kBroken, "holds tables of another layout", {}, nullptr};
+  if (trigger_on_ours || extra_takes_no_writes) {
+    return {FileCheck::kNewer,
+            trigger_on_ours ? "has a trigger on its values" : "has a column our writes lack",
+            {},
+            std::move(db)};
+  }
   return {FileCheck::kUsable, "", {}, std::move(db)};
 }
 
@@ -240,16 +268,16 @@ int BindValue(sqlite3_stmt* statement, const StoredValue& value) {
   return sqlite3_bind_int64(statement, kValueParam, std::get<int32_t>(value));
 }
 
-// Some files read well and still refuse every write (a header that forbids them, a read-only folder): one
-// is tried, and undone. Only that refusal counts: a write lock held by another program is waited out by
-// the writes.
+// Some files read well and still refuse every write (a header that forbids them, a read-only folder, a
+// newer game's constraint): one is tried, and undone. Only that refusal counts: a write lock held by another
+// program is waited out by the writes.
 int TrialWrite(sqlite3* db) {
   int rc = Run(db, "BEGIN IMMEDIATE");
   if (rc == SQLITE_OK) {
     rc = Run(db, "INSERT OR REPLACE INTO entries(key, kind, value) VALUES('', 0, 0)");
     Run(db, "ROLLBACK");
   }
-  return (rc & 0xff) == SQLITE_READONLY ? rc : SQLITE_OK;
+  return (rc & 0xff) == SQLITE_READONLY || (rc & 0xff) == SQLITE_CONSTRAINT ? rc : SQLITE_OK;
 }
 
 // A file without an identity gets a random one, at once in the file itself (checkpointed), so that its
@@ -313,6 +341,12 @@ SqliteDb StoreFile::OpenOrRecover() {
       carried_ = ReadValues(frozen.get(), &health_.read_at_start);
       ReadOnly(TroubleOf(check.failure), "could not be opened (" + check.reason + "); the file is kept" +
                                              (health_.read_at_start ? " and was read" : ", unread"));
+      return nullptr;
+    }
+    if (check.verdict == FileCheck::kNewer) {
+      carried_ = ReadValues(reader.get(), &health_.read_at_start);
+      ReadOnly(SaveTrouble::kNewerGame,
+               "is from a newer game (it " + check.reason + "); kept as it is, read only");
       return nullptr;
     }
     if (check.verdict == FileCheck::kBroken && !writable_) {
@@ -480,6 +514,15 @@ bool StoreFile::Write(bool erase_all, const StoredChanges& changes) {
   if (rc != SQLITE_OK) {
     StoreFailure failure = FailureOf(db_.get(), rc);
     if (!sqlite3_get_autocommit(db_.get())) Step(rollback_.get());
+    // A newer game's rule our writes break: no write of ours will pass it this run.
+    if ((failure.rc & 0xff) == SQLITE_CONSTRAINT) {
+      for (SqliteStatement* statement : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &erase_all_})
+        statement->reset();
+      db_.reset();
+      ReadOnly(SaveTrouble::kNewerGame,
+               "refused a write (" + Describe(failure) + "); kept as it is, read only");
+      return false;
+    }
     if (health_.saving != Saving::kFailing) {
       Report(": could not write (" + Describe(failure) + "); changes kept in memory");
     }

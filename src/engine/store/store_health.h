@@ -16,6 +16,7 @@ enum class SaveTrouble {
   kNoAccess,   // a read-only folder or disk, a permission refused, a name that cannot be opened
   kInUse,      // another program holds the file
   kDiskError,  // an I/O error, or anything else the system refused
+  kNewerGame,  // the file was written by a newer version of the game in a way this one cannot write
 };
 
 struct StoreHealth {
