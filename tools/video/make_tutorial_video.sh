@@ -15,7 +15,8 @@ clock=1780315200  # a fixed noon, so every run makes the same pictures
 
 run() { "$game" --headless --data-dir "$work/data" --clock "$clock" --seed 3 --script "$1" >/dev/null; }
 
-# A player whose first run is over: the intro, then the step tutorial skipped.
+# A player whose first run is over: the intro, the step tutorial skipped, the first level-up and the
+# first daily reward closed.
 cat >"$work/first.txt" <<'SCRIPT'
 wait 3.5
 tap-object StartButton
@@ -27,6 +28,12 @@ wait 1.5
 tap-object SkipTutorial
 wait 16
 tap-object LevelUpClose
+wait 1
+tap-object KitchenButton
+wait 1
+tap-object LivingRoomButton
+wait 1
+tap-object DailyClose
 wait 1
 quit
 SCRIPT
