@@ -17,6 +17,7 @@ namespace {
 constexpr int kHudOrder = 10;
 constexpr int kTopBarOrder = 20;
 constexpr float kTopRowY = 860;
+constexpr float kRoomSlotX0 = -420, kRoomSlotStep = 210;  // the bar's five buttons
 
 constexpr const char* kRoomNames[kMeterCount] = {"Living", "Kitchen", "Bathroom", "Bedroom"};
 constexpr const char* kNeedArt[kMeterCount] = {"ui/need_living.svg", "ui/need_kitchen.svg",
@@ -105,7 +106,8 @@ Hud BuildHud(eng::Engine& e, const Controllers& c) {
   // The room buttons, each in a slot whose ring (drawn first, behind it) marks the current room.
   eng::GameObject* row = faded_group("RoomButtons");
   for (int r = 0; r < kMeterCount; ++r) {
-    eng::GameObject* slot = Group(e, std::string(kRoomNames[r]) + "Slot", row, {-360 + 240.0f * r, -830});
+    eng::GameObject* slot =
+        Group(e, std::string(kRoomNames[r]) + "Slot", row, {kRoomSlotX0 + kRoomSlotStep * r, -830});
     slot->Add<eng::CanvasGroup>();  // the first run's tutorial reveals the buttons one by one
     eng::GameObject* ring = &Picture(e, "Ring", slot, "ui/room_button_selected.svg", {})->Object();
     ButtonParts b = PictureButton(e, kRoomButtonNames[r], slot, kRoomButtonArt[r], {}, [rooms, r] {
@@ -117,6 +119,11 @@ Hud BuildHud(eng::Engine& e, const Controllers& c) {
     marker->ring = ring;
     h.room_buttons[r] = b.button;
   }
+  // The way to the playground, the last of the row: a scene of its own, not a room.
+  eng::GameObject* slot = Group(e, "PlayGroundSlot", row, {kRoomSlotX0 + kRoomSlotStep * kMeterCount, -830});
+  PictureButton(e, "PlayGroundButton", slot, "playground/button_playground.svg", {}, [rooms] {
+    if (RoomManager* m = rooms.get()) m->GoToPlayGround();
+  });
   return h;
 }
 

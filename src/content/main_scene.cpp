@@ -189,7 +189,8 @@ void BuildMain(eng::Engine& e) {
   wallet.CoinCount = hud.coins;
   wallet.DiamondCount = hud.diamonds;
   wallet.StarsCount = hud.stars;
-  wallet.ListOfShowCounter = {hud.counters};
+  // The star counter stays in the playground too.
+  wallet.ListOfShowCounter = {hud.coins->Object().Parent(), hud.diamonds->Object().Parent()};
 
   LevelManager& level = *c.level;
   eng::Text* panel_number = house::BuildLevelUp(e, level);

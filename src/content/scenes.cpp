@@ -1,6 +1,7 @@
 #include "content/scenes.h"
 
 #include "content/bathroom/bathroom_scenes.h"
+#include "content/playground/playground_scene.h"
 #include "minigames/games.h"
 
 namespace content {
@@ -12,6 +13,7 @@ void RegisterScenes(eng::Engine& engine) {
   engine.RegisterScene("Birthday", BuildBirthday);
   engine.RegisterScene("MapLevel", BuildMapLevel);
   RegisterBathroomScenes(engine);  // "Bathroom", "Toilet", "Teeths"
+  engine.RegisterScene("PlayGround", playground::BuildPlayGround);
   minigames::RegisterMiniGameScenes(engine);
 }
 

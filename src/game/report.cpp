@@ -20,6 +20,7 @@
 #include "house/tutorial_manager.h"
 #include "minigames/frame/mini_game_manager.h"
 #include "rooms/kitchen/food_scriptable.h"
+#include "rooms/playground/play_ground_manager.h"
 #include "screens/ui_manager.h"
 #include "state/level_manager.h"
 #include "state/prefs_save.h"
@@ -252,6 +253,30 @@ Json MiniGame() {
   return m;
 }
 
+namespace {
+
+// The playground's rides as stored, the ride on screen (-1 on the selection, absent outside the
+// playground) and the time scale the roundabout drives.
+Json PlayGround(eng::Engine& e) {
+  const eng::PrefStore& prefs = e.Prefs();
+  Json rides = Json::array();
+  for (int i = 0; i < PlayGroundManager::kRideCount; ++i) {
+    const std::string n = std::to_string(i);
+    rides.push_back({{"unlocked", prefs.GetInt("PlaygroundIsUnlocked" + n, 0)},
+                     {"bought", prefs.GetInt("PlaygroundIsBuyed" + n, 0)},
+                     {"turn", prefs.GetInt("Playground" + n, 0)}});
+  }
+  Json p = {{"rides", rides}, {"hint", prefs.GetInt("TutorialPlayGround", 0)}};
+  if (PlayGroundManager* hub = PlayGroundManager::instance.get()) {
+    p["on_ride"] = hub->OnRide;
+    p["ui_open"] = PlayGroundManager::UIOpen;
+  }
+  p["time_scale"] = Round3(static_cast<float>(e.Time().scale));
+  return p;
+}
+
+}  // namespace
+
 std::string DumpJson(eng::Engine& e, const HostCalls& host_calls) {
   Json d;
   d["frame"] = e.Time().frame;
@@ -282,6 +307,7 @@ std::string DumpJson(eng::Engine& e, const HostCalls& host_calls) {
   d["host_calls"] = calls;
   d["saving"] = Saving(SaveWarning::Health(e).saving);
   d["minigame"] = MiniGame();
+  d["playground"] = PlayGround(e);
   return Line(d);
 }
 
