@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "character/sound_manager.h"
 #include "content/scene_fixture.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body_3d.h"
 #include "host/ads.h"
 #include "house/room_manager.h"
@@ -129,6 +131,15 @@ TEST_F(JumpRingTest, NothingScoresOrMovesWhilePaused) {
 
 TEST_F(JumpRingTest, TheRunEndsOnceAndLaterTapsMoveNothing) {
   Enter();
+  // The game-over panel's sound, counted on the house's players as the clock runs out.
+  SoundManager& sounds = *SoundManager::instance;
+  std::shared_ptr<eng::AudioClip> over_clip = sounds.GlobalSounds->Clip(22);
+  ASSERT_TRUE(over_clip);
+  int over_sounds = 0;
+  auto count = [&] {
+    for (const auto& source : sounds.ListOfSources)
+      if (source && source->clip == over_clip && source->IsPlaying() && source->Time() == 0) ++over_sounds;
+  };
   while (!JumpRingManager::isClick) Step();
   EXPECT_LT(Game().Timer(), JumpRingManager::kEndBelow);
   EXPECT_FALSE(Shown("RingClock")) << "the clock hides";
@@ -136,8 +147,12 @@ TEST_F(JumpRingTest, TheRunEndsOnceAndLaterTapsMoveNothing) {
   eng::Vec3 v = Ring(2).Velocity();
   TapAt({0.8f, 0.6f});
   EXPECT_LT(Ring(2).Velocity().y, v.y + 0.5f);
-  StepSeconds(0.5);
+  for (int i = 0; i < 15; ++i) {
+    Step();
+    count();
+  }
   EXPECT_EQ(MiniGameControl::CurrectMini, State::GameOver);
+  EXPECT_EQ(over_sounds, 1) << "one game-over sound";
   // A continue: a fresh minute, the rings where they are.
   eng::Vec3 ring = Ring(0).Object().Position();
   Tap("PayContinueButton");
