@@ -136,6 +136,27 @@ TEST_F(BedroomTest, TheBedOpensTheInnerViewAndItsBackButtonClosesIt) {
   EXPECT_EQ(PrefsSave::LastRoom, 4);
 }
 
+TEST_F(BedroomTest, ASleepingPetLiesInItsBedUntilItWakes) {
+  EnterBedroom();
+  Meter() = 100;  // not sleepy: it gets up again and the room's view stays
+  Tap("LightSwitch");
+  EXPECT_FALSE(Shown("BedView"));
+  StepSeconds(4);
+
+  SleepAt(30);
+  EXPECT_TRUE(Shown("BedView"));
+  EXPECT_TRUE(Shown("Blanket"));
+  EXPECT_FALSE(Shown("BedBackButton"));  // the switch and the room buttons lead out
+  Tap("LivingRoomButton");
+  StepSeconds(0.5);
+  Tap("BedroomButton");  // still asleep: back in bed
+  StepSeconds(1);
+  EXPECT_TRUE(Shown("BedView"));
+  Tap("LightSwitch");
+  EXPECT_FALSE(Shown("BedView"));
+  EXPECT_EQ(EnumControl::CurrectState, EnumControl::What::None);
+}
+
 TEST_F(BedroomTest, LeavingTheRoomClosesTheInnerView) {
   EnterBedroom();
   Tap("BedArea");

@@ -25,6 +25,7 @@ eng::StaticReset reset{[] { BedroomControl::instance = {}; }};
 
 constexpr int kKitchenMeter = 1;
 constexpr int kBedroomMeter = 3;
+constexpr int kBedroomRoom = 3;
 constexpr int kBathroomMeter = 2;
 constexpr float kHungryAtMost = 20;       // kitchen meter: too hungry to sleep on
 constexpr float kToiletAtMost = 20;       // bathroom meter: needs the toilet before sleeping
@@ -91,6 +92,7 @@ void BedroomControl::ShowInnerView(bool shown) {
   if (Rooms.size() > 1) game::SetActive(Rooms[1], shown);
   game::SetActive(BackBttn, shown);
   game::SetActive(RoomControls, !shown);
+  in_bed_ = false;
 }
 
 eng::Routine BedroomControl::RoomRoutine(bool with_delay) {
@@ -130,6 +132,18 @@ void BedroomControl::SetImg(int i) {
   const size_t look = i == 1 ? kLightOn : kLightOff;
   if (image && look < LightSp.size()) image->sprite = LightSp[look];
   game::SetActive(Blanket, i != 1);
+  // A pet that really sleeps here lies in its bed: the close-up shows it tucked in until it wakes (one
+  // that cannot sleep gets up again, "Light_On", and stays in the room's view).
+  CharacterControll* pet = Pet();
+  const bool opened_by_tap = Rooms.size() > 1 && game::IsShown(Rooms[1]) && !in_bed_;  // stays open
+  if (i != 1 && !opened_by_tap && PrefsSave::LastRoom == kBedroomRoom && pet &&
+      pet->CurrentState(0) != "Light_On") {
+    ShowInnerView(true);
+    game::SetActive(BackBttn, false);  // the light switch and the room buttons lead out
+    in_bed_ = true;
+  } else if (i == 1 && in_bed_) {
+    ShowInnerView(false);
+  }
   if (i == 1)
     game::SetActive(WakeUpOptionBttn, false);
   else if (game::Meter(kBedroomMeter) < kWakeUpOptionBelow)

@@ -43,4 +43,5 @@ class BedroomControl : public eng::Component {
  private:
   eng::Routine RoomRoutine(bool with_delay);
   void ShowInnerView(bool shown);
+  bool in_bed_ = false;  // the inner view shows because the pet sleeps, not because the bed was tapped
 };
