@@ -7,6 +7,7 @@
 #include "minigames/flip_the_frog/flip_the_frog_scene.h"
 #include "minigames/jump_ring/jump_ring_scene.h"
 #include "minigames/shooter/shooter_scene.h"
+#include "minigames/stickman/stickman_scene.h"
 
 namespace minigames {
 
@@ -18,6 +19,7 @@ const std::vector<MiniGameEntry> kGames = {
     {1, "BubbleBlast", "Bubble Blast", "minigames/bubble_blast/icon.svg", bubble_blast::BuildScene},
     {5, "Space Ranger", "Flip the Frog", "minigames/flip_the_frog/icon.svg", flip::BuildScene},
     {6, "Jumping Ring", "Jump Ring", "minigames/jump_ring/icon.svg", jump_ring::BuildScene},
+    {7, "Flying Fruit", "Rope Swing", "minigames/stickman/icon.svg", stickman::BuildScene},
 };
 
 }  // namespace

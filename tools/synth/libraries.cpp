@@ -70,6 +70,8 @@ std::vector<Library> GameLibraries() {
        1.0},
       // Ball Merge's effects, by the game's sound numbers: merge, drop, level.
       {"ShooterSounds", {"shooter_merge", "shooter_drop", "shooter_level"}, 1.0, 1.0},
+      // Rope Swing's effects, by the game's sound numbers: bounce, lost, the bounce's twang, a coin.
+      {"StickmanSounds", {"swing_boing", "swing_lost", "swing_twang", "ui_coin"}, 1.0, 1.0},
       // Music keeps its key and tempo.
       {"Music", {"music_house", "music_night", "music_minigame"}, 1.0, 1.0},
   };

@@ -19,9 +19,9 @@ namespace {
 
 std::vector<synth::ClipSpec> AllClips() {
   std::vector<synth::ClipSpec> all;
-  for (auto family :
-       {synth::UiClips, synth::BathClips, synth::PetJoyClips, synth::PetWoeClips, synth::PetMealClips,
-        synth::PetBodyClips, synth::MusicClips, synth::BubbleBlastClips, synth::ShooterClips}) {
+  for (auto family : {synth::UiClips, synth::BathClips, synth::PetJoyClips, synth::PetWoeClips,
+                      synth::PetMealClips, synth::PetBodyClips, synth::MusicClips, synth::BubbleBlastClips,
+                      synth::ShooterClips, synth::StickmanClips}) {
     for (auto& clip : family()) all.push_back(std::move(clip));
   }
   return all;
