@@ -56,19 +56,14 @@ eng::Routine UIManager::WaitDailyy() {
   const double days = eng::DaysBetween(*stamp, eng::Now(e.Clock()));
   // A stamp in the future (the clock set back) offers nothing and stays: were it moved back to now,
   // putting the clock forward again would pay an extra day.
-  if (days >= 2) {
+  const bool offer = days >= 1;
+  if (offer) {
     WriteStamp(e);
-    day = 1;
-    CountDayCollection = day;
-    EDDaily(1);
-  } else if (days >= 1) {
-    WriteStamp(e);
-    day = day % kDays + 1;
-    CountDayCollection = day;
-    EDDaily(1);
+    day = days >= 2 ? 1 : day % kDays + 1;
   }
   CountDayCollection = day;
   saves.Save("CountDayCollection", day);
+  if (offer) EDDaily(1);
 }
 
 void UIManager::EDDaily(int i) {
