@@ -129,17 +129,46 @@ TEST_F(InputPumpTest, KeysAndTypedText) {
   EXPECT_TRUE(next.keys.empty() && !next.backspace && !next.submit);
 }
 
-TEST_F(InputPumpTest, TellsWhenTheGameGoesToTheBackgroundAndBack) {
-  WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-  WindowEvent(SDL_WINDOWEVENT_MINIMIZED);  // still in the background: not told twice
-  WindowEvent(SDL_WINDOWEVENT_RESTORED);
+TEST_F(InputPumpTest, TellsWhenTheGameGoesToTheBackgroundAndWhenItCannotBeSeen) {
   SDL_Event app{};
-  app.type = SDL_APP_WILLENTERBACKGROUND;
-  Push(app);
-  app.type = SDL_APP_DIDENTERFOREGROUND;
-  Push(app);
-  Poll();
-  EXPECT_EQ(background, (std::vector<bool>{true, false, true, false}));
+  const struct {
+    Uint32 type;
+    SDL_WindowEventID window;
+    bool hidden;
+  } steps[] = {
+      {SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, false},  // still seen
+      {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, true},    // already in the background: not told twice
+      {SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, false},
+      {SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, true},
+      {SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN, false},
+      {SDL_APP_WILLENTERBACKGROUND, SDL_WINDOWEVENT_NONE, true},
+      {SDL_APP_DIDENTERFOREGROUND, SDL_WINDOWEVENT_NONE, false},
+  };
+  for (const auto& step : steps) {
+    if (step.type == SDL_WINDOWEVENT) {
+      WindowEvent(step.window);
+    } else {
+      app.type = step.type;
+      Push(app);
+    }
+    eng::FrameInput in;
+    EXPECT_TRUE(pump->Hidden() ? pump->Wait(in) : pump->Poll(in));  // as the loop does
+    EXPECT_EQ(pump->Hidden(), step.hidden) << "event " << step.type << "/" << int{step.window};
+  }
+  EXPECT_EQ(background, (std::vector<bool>{true, false, true, false, true, false}));
+}
+
+TEST_F(InputPumpTest, APollStopsAtTheEventThatHidesTheWindow) {
+  WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  Key(SDL_SCANCODE_ESCAPE);
+  EXPECT_TRUE(Poll().keys.empty());
+  EXPECT_TRUE(pump->Hidden());
+  eng::FrameInput woken;
+  WindowEvent(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_TRUE(pump->Wait(woken));  // the key, still waiting
+  EXPECT_EQ(woken.keys.size(), 1u);
+  EXPECT_TRUE(pump->Wait(woken));
+  EXPECT_FALSE(pump->Hidden());
 }
 
 TEST_F(InputPumpTest, ClosingTheWindowEndsTheGame) {

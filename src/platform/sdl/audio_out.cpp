@@ -75,7 +75,17 @@ void AudioOut::RenderFrames(int frames, bool queue) {
   }
 }
 
+void AudioOut::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  owed_frames_ = 0;
+  if (device_ == 0) return;
+  if (paused && mode_ == AudioMode::Realtime) SDL_ClearQueuedAudio(device_);
+  SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 void AudioOut::Pump(double dt) {
+  if (paused_) return;
   owed_frames_ += std::max(0.0, dt) * rate_;
   int due = static_cast<int>(owed_frames_);
   owed_frames_ -= due;

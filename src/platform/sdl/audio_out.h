@@ -36,6 +36,10 @@ class AudioOut {
   // recording ends with the game's last sound). Call at quit.
   void Drain(double max_seconds);
   AudioMode Mode() const { return mode_; }
+  // Paused, the device stops and Pump renders nothing; what was queued for real time is dropped,
+  // and the time paused is owed nothing on resume.
+  void SetPaused(bool paused);
+  bool Paused() const { return paused_; }
 
  private:
   AudioOut(eng::AudioSystem& audio, eng::Log& log);
@@ -50,6 +54,7 @@ class AudioOut {
   AudioMode mode_ = AudioMode::Silent;
   int rate_;
   double owed_frames_ = 0;  // fractions of a frame carried to the next Pump
+  bool paused_ = false;
   bool told_dropping_ = false;
   std::vector<float> buffer_;
 };

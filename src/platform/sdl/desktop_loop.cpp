@@ -8,12 +8,7 @@
 namespace plat {
 namespace {
 
-// Sleeps until the performance counter reaches `until` (to within a millisecond).
-void WaitUntil(uint64_t until) {
-  const double ticks_per_ms = SDL_GetPerformanceFrequency() / 1000.0;
-  for (uint64_t now = SDL_GetPerformanceCounter(); now < until; now = SDL_GetPerformanceCounter())
-    SDL_Delay(static_cast<uint32_t>((until - now) / ticks_per_ms));
-}
+constexpr int kUncappedFrameRate = 60;  // the frame a wake-up steps when the rate is not capped
 
 void KeepViewSize(eng::Engine& engine, const Video& video) {
   PixelSize view = video.ViewSize();
@@ -22,17 +17,48 @@ void KeepViewSize(eng::Engine& engine, const Video& video) {
     engine.SetViewSize(view.width, view.height);
 }
 
+double FrameSeconds(const eng::Engine& engine) {
+  int fps = engine.TargetFrameRate();
+  return 1.0 / (fps > 0 ? fps : kUncappedFrameRate);
+}
+
+// Blocks until the window can be seen again (true) or closes (false), the sound paused meanwhile.
+bool SleepWhileHidden(InputPump& input, eng::FrameInput& frame, AudioOut* audio, const LoopHooks& hooks) {
+  if (audio) audio->SetPaused(true);
+  if (hooks.on_sleep) hooks.on_sleep(true);
+  bool open = true;
+  while (open && input.Hidden()) open = input.Wait(frame);
+  if (hooks.on_sleep) hooks.on_sleep(false);
+  if (audio) audio->SetPaused(false);
+  return open;
+}
+
 }  // namespace
 
-int RunDesktop(eng::Engine& engine, Video& video, AudioOut* audio, const LoopHooks& hooks) {
+double SdlFrameTimer::NowSeconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
+}
+
+void SdlFrameTimer::SleepUntil(double seconds) {
+  for (double now = NowSeconds(); now < seconds; now = NowSeconds())
+    SDL_Delay(static_cast<uint32_t>((seconds - now) * 1000));
+}
+
+int RunDesktop(eng::Engine& engine, Video& video, AudioOut* audio, const LoopHooks& hooks,
+               FrameTimer* timer) {
+  SdlFrameTimer sdl_timer;
+  FrameTimer& time = timer ? *timer : sdl_timer;
   InputPump input(video, hooks.on_background);
-  const uint64_t ticks_per_second = SDL_GetPerformanceFrequency();
-  uint64_t frame_start = SDL_GetPerformanceCounter();
+  double frame_start = time.NowSeconds();
   for (;;) {
     eng::FrameInput frame;
     if (!input.Poll(frame)) break;
-    uint64_t now = SDL_GetPerformanceCounter();
-    frame.dt = static_cast<double>(now - frame_start) / ticks_per_second;
+    if (input.Hidden()) {
+      if (!SleepWhileHidden(input, frame, audio, hooks)) break;
+      frame_start = time.NowSeconds() - FrameSeconds(engine);  // the timer restarts
+    }
+    double now = time.NowSeconds();
+    frame.dt = now - frame_start;
     frame_start = now;
 
     KeepViewSize(engine, video);
@@ -42,7 +68,7 @@ int RunDesktop(eng::Engine& engine, Video& video, AudioOut* audio, const LoopHoo
     video.Present();
     if (audio) audio->Pump(frame.dt);
 
-    if (int fps = engine.TargetFrameRate(); fps > 0) WaitUntil(frame_start + ticks_per_second / fps);
+    if (engine.TargetFrameRate() > 0) time.SleepUntil(frame_start + FrameSeconds(engine));
   }
   if (hooks.on_quit) hooks.on_quit();
   return 0;

@@ -11,11 +11,23 @@ InputPump::InputPump(const Video& video, std::function<void(bool)> on_background
   // Mouse clicks are not to come back as touches too, and the phone's back key is the game's.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // What the window went through while it was made (shown, hidden, shown again) is past: it is
+  // seen now.
+  SDL_FlushEvent(SDL_WINDOWEVENT);
 }
 
 bool InputPump::Poll(eng::FrameInput& into) {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) Handle(event, into);
+  while (SDL_PollEvent(&event)) {
+    Handle(event, into);
+    if (hidden_) break;
+  }
+  return !quit_;
+}
+
+bool InputPump::Wait(eng::FrameInput& into) {
+  SDL_Event event;
+  if (SDL_WaitEvent(&event)) Handle(event, into);
   return !quit_;
 }
 
@@ -45,17 +57,37 @@ void InputPump::Handle(const SDL_Event& event, eng::FrameInput& into) {
       quit_ = true;
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
-        SetBackground(true);
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
-          event.window.event == SDL_WINDOWEVENT_RESTORED)
-        SetBackground(false);
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          quit_ = true;
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          hidden_ = true;
+          SetBackground(true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+          hidden_ = false;
+          SetBackground(false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:  // still seen: it goes on drawing
+          SetBackground(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          SetBackground(false);
+          break;
+        default:
+          break;
+      }
       break;
     case SDL_APP_WILLENTERBACKGROUND:
+      hidden_ = true;
       SetBackground(true);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
+      hidden_ = false;
       SetBackground(false);
       break;
     case SDL_MOUSEBUTTONDOWN:

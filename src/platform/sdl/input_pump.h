@@ -19,8 +19,13 @@ class InputPump {
   // on_background(true) when the window loses focus, is minimised or the app goes to the
   // background; (false) when it comes back. Called only when that state changes.
   explicit InputPump(const Video& video, std::function<void(bool)> on_background = {});
-  // Adds the events waiting since the last call to `into`. False once the window was closed.
+  // Adds the events waiting since the last call to `into`, stopping after one that hides the
+  // window. False once the window was closed.
   bool Poll(eng::FrameInput& into);
+  // Blocks until the next event and adds it to `into`. False once the window was closed.
+  bool Wait(eng::FrameInput& into);
+  // Nothing of the window can be seen: minimised, hidden, or the app in the background.
+  bool Hidden() const { return hidden_; }
 
  private:
   void Handle(const SDL_Event& event, eng::FrameInput& into);
@@ -31,6 +36,7 @@ class InputPump {
   const Video& video_;
   std::function<void(bool)> on_background_;
   bool background_ = false;
+  bool hidden_ = false;
   bool quit_ = false;
   std::vector<std::optional<int64_t>> fingers_;  // SDL finger id by finger number; empty: free
 };
