@@ -18,6 +18,7 @@
 #include "house/room_manager.h"
 #include "rooms/playground/go_to_play_gr.h"
 #include "rooms/playground/play_ground_manager.h"
+#include "rooms/playground/playground_hooks.h"
 
 namespace content::playground {
 
@@ -30,23 +31,23 @@ constexpr float kPetOnRide = 0.45f;  // the pet's size in the yard, of its size 
 struct RideLook {
   const char* object;  // the ride object's name: its hint's stored key ends with it
   const char* button;  // the selection button's name
-  const char* art;
-  eng::Vec2 at;   // frame pixels (y down) of the ride's centre
-  eng::Vec2 pet;  // frame pixels where the pet sits on it
+  const char* art;     // the ride's picture in the view and on its button
+  eng::Vec2 at;        // frame pixels (y down) of the picture's centre
+  eng::Vec2 seat;      // frame pixels where the pet's soles are on the ride
   int price_buy, price_play;
 };
 
 // Index order is the ride order of the hub.
 constexpr std::array<RideLook, PlayGroundManager::kRideCount> kRides{{
-    {"RotatePlayGround", "RoundaboutButton", "playground/roundabout.svg", {290, 1230}, {290, 1140}, 12, 2},
-    {"SlidePlayGround", "SlideButton", "playground/slide.svg", {810, 1060}, {700, 930}, 20, 3},
-    {"SwingPlayGround", "SwingButton", "playground/swing.svg", {280, 900}, {280, 900}, 30, 4},
-    {"TeeterPlayGround", "SeesawButton", "playground/seesaw.svg", {780, 1520}, {690, 1450}, 40, 5},
+    {"RotatePlayGround", "RoundaboutButton", "playground/roundabout.svg", {290, 1230}, {290, 1262}, 12, 2},
+    {"SlidePlayGround", "SlideButton", "playground/slide.svg", {810, 1060}, {752, 905}, 20, 3},
+    {"SwingPlayGround", "SwingButton", "playground/swing.svg", {280, 900}, {280, 1022}, 30, 4},
+    {"TeeterPlayGround", "SeesawButton", "playground/seesaw.svg", {780, 1500}, {600, 1478}, 40, 5},
     {"TrampolinaPlayGround",
      "TrampolineButton",
      "playground/trampoline.svg",
      {320, 1640},
-     {320, 1540},
+     {320, 1600},
      50,
      6},
 }};
@@ -67,6 +68,60 @@ Posss PetStanding(float x, float soles_y, float size) {
   at.y += root_below_soles * size;
   const float scale = pose.Scale.x * size;
   return {at, {}, {scale, scale, scale}};
+}
+
+// Frame pixels (y down) as an offset from a frame point, in world units.
+eng::Vec3 Between(eng::Vec2 from, eng::Vec2 to) {
+  return {(to.x - from.x) * kWorldPerPixel, (from.y - to.y) * kWorldPerPixel, 0};
+}
+
+// The ride's moving parts and its component on the ride object; returns where the pet rides.
+eng::GameObject* BuildRide(eng::Engine& e, int i, eng::GameObject* place, eng::GameObject* ride,
+                           eng::SpriteRenderer* art) {
+  const RideLook& look = kRides[i];
+  eng::GameObject* seat = e.CreateObject(std::string(look.object) + "Seat", ride);
+  seat->SetLocalPosition(Between(look.at, look.seat));
+  switch (i) {
+    case 0: {
+      auto* r = ride->Add<RotatePlayGround>();
+      r->Seat = seat;
+      r->SeatRadius = 150 * kWorldPerPixel;
+      r->SeatDepth = 14 * kWorldPerPixel;
+      seat->SetLocalPosition({});
+      break;
+    }
+    case 1: {
+      auto* r = ride->Add<SlidePlayGround>();
+      r->Seat = seat;
+      r->Foot = Between(look.at, {1000, 1262});
+      break;
+    }
+    case 2: {
+      // The seat hangs from a pivot on the top bar; the pivot turns it and the pet.
+      eng::GameObject* pivot = e.CreateObject("SwingPivot", place);
+      pivot->SetLocalPosition(Between(look.at, {280, 692}));
+      PlanePicture(e, "SwingSeat", pivot, "playground/swing_seat.svg", {0, -180}, -55);
+      seat->SetParent(pivot, true);
+      ride->Add<SwingPlayGround>()->Pivot = pivot;
+      break;
+    }
+    case 3: {
+      // The plank turns on its base; the pet sits on its left end.
+      art->sorting_order = -55;
+      PlanePicture(e, "SeesawBase", place, "playground/seesaw_base.svg", {0, -70}, -58);
+      auto* r = ride->Add<TeeterPlayGround>();
+      r->Plank = &art->Object();
+      seat->SetParent(&art->Object(), true);
+      auto* zone = ride->Add<eng::TouchZone>();
+      zone->size = art->WorldSize() + eng::Vec2{0, 1.2f};
+      zone->sorting_order = kOrderEffects;  // over the view's own tap area while riding
+      break;
+    }
+    case 4:
+      ride->Add<TrampolinaPlayGround>()->Mat = &art->Object();
+      break;
+  }
+  return seat;
 }
 
 template <class F>
@@ -97,6 +152,7 @@ void BuildRides(eng::Engine& e, PlayGroundManager& hub, eng::GameObject* scenery
     art->Object().Add<GoToPlayGr>()->what = i;
 
     eng::GameObject* ride = e.CreateObject(look.object, place);
+    eng::GameObject* seat = BuildRide(e, i, place, ride, art);
     ride->SetActive(false);
     eng::GameObject* hint =
         &PlanePicture(e, std::string(look.object) + "Hint", place, "playground/hint_ring.svg",
@@ -107,7 +163,8 @@ void BuildRides(eng::Engine& e, PlayGroundManager& hub, eng::GameObject* scenery
     PrefsPlayGround p;
     p.EnableObj = ride;
     p.Tutorial = hint;
-    p.Prefs = PetStanding(look.pet.x, look.pet.y, kPetOnRide);
+    p.Prefs = PetStanding(look.seat.x, look.seat.y, kPetOnRide);
+    p.Where = seat;
     p.PriceBuy = look.price_buy;
     p.PricePlay = look.price_play;
     p.ImgForPanel = e.Render().LoadSprite(std::string("art/") + look.art);

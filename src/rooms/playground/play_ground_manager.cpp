@@ -192,7 +192,7 @@ void PlayGroundManager::GoToWhat(int i) {
     if (OnRide < 0) PlayPanell(1);
     return;
   }
-  if (OnRide < 0) EDPanel(0);
+  EDPanel(0);  // also uncovers the fade a ride put up before placing the pet again
   OnRide = i;
   game::SetActive(RideControls, true);
   if (eng::GameObject* obj = ride.EnableObj.get(); obj && !obj->ActiveSelf()) obj->SetActive(true);
