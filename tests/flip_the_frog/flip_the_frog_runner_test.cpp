@@ -1,69 +1,166 @@
-// A player's visit to Flip the Frog through the headless runner, by touch from the house: up two stones
-// to a coin, down onto the spikes, a paid continue, and out through the pause menu with the score paid.
+// A player's visit to Flip the Frog through the headless runner, by touch from the house, played as
+// another program plays it: reading `dump` for the stones and the coin, aiming each fling at them, up to
+// a coin, down onto the spikes, a paid continue, and out through the pause menu with the score paid.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 #include "support/engine_fixture.h"
 #include "support/run_game.h"
 
 namespace {
 
-constexpr long long kClock = 1780315200;  // 2026-06-01T12:00:00Z
+using Json = nlohmann::json;
 
-// Flings worked out from the dump's stone and coin places: two in place (a row and a coin), a hop to the
-// right step, one up to the middle row, and one through the coin at (-300, 2100) that ends on the spikes.
-constexpr const char* kClimb = R"(press 0.5 0.45
-move 0.5 0.45
-release 0.5 0.45
-wait 0.5
-press 0.5 0.45
-move 0.5 0.45
-release 0.5 0.45
-wait 0.5
-press 0.5 0.45
-move 0.4366 0.5333
-release 0.4366 0.5333
-wait 3
-press 0.5 0.45
-move 0.5516 0.5776
-release 0.5516 0.5776
-wait 3
-press 0.5 0.45
-move 0.5416 0.5457
-release 0.5416 0.5457
-wait 4
-)";
+constexpr long long kClock = 1780315200;  // 2026-06-01T12:00:00Z
+// The game's physics in its own units: gravity 9 m/s² at 100 units a metre, an impulse of force × 0.02 s.
+constexpr double kGravity = 900, kSpeedPerForce = 2;
+
+// The runner on the other end of two pipes: commands go in, each `dump` answer comes back.
+class Runner {
+ public:
+  explicit Runner(const std::string& data_dir) {
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC)) throw std::runtime_error("pipe failed");
+    int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    pid_ = test::SpawnGame(
+        {PET_GAME_BINARY, "--headless", "--data-dir", data_dir, "--clock", std::to_string(kClock)}, in[0],
+        out[1], quiet);
+    close(in[0]);
+    close(out[1]);
+    close(quiet);
+    in_ = in[1];
+    out_ = out[0];
+  }
+  ~Runner() {
+    if (in_ >= 0) close(in_);
+    close(out_);
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+  }
+  void Send(const std::string& lines) {
+    if (write(in_, lines.data(), lines.size()) != static_cast<ssize_t>(lines.size()))
+      ADD_FAILURE() << "write";
+  }
+  // The next dump, or nothing when the game stopped answering.
+  std::optional<Json> Dump() {
+    Send("dump\n");
+    for (;;) {
+      size_t end = buffer_.find('\n');
+      if (end != std::string::npos) {
+        std::string line = buffer_.substr(0, end);
+        buffer_.erase(0, end + 1);
+        return Json::parse(line);
+      }
+      pollfd p{out_, POLLIN, 0};
+      char chunk[4096];
+      if (poll(&p, 1, 60000) <= 0) return std::nullopt;
+      ssize_t n = read(out_, chunk, sizeof chunk);
+      if (n <= 0) return std::nullopt;
+      buffer_.append(chunk, static_cast<size_t>(n));
+    }
+  }
+  int Quit() {
+    Send("quit\n");
+    close(in_);
+    in_ = -1;
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int in_ = -1, out_ = -1;
+  std::string buffer_;
+};
+
+// A fling with the force (x, y): pressed at the middle of the screen and pulled the opposite way, in
+// screen fractions of the 1080 x 1920 reference screen.
+std::string Fling(double fx, double fy) {
+  char line[160];
+  double ex = 0.5 - fx / 2 / 1080, ey = 0.45 + fy / 3 / 1920;
+  std::snprintf(line, sizeof line, "press 0.5 0.45\nmove %.4f %.4f\nrelease %.4f %.4f\n", ex, ey, ex, ey);
+  return line;
+}
+
+// The force that carries the frog from `from` over `to`, its highest point `over` units above it.
+std::pair<double, double> Aim(const Json& from, double tx, double ty, double over) {
+  double dx = tx - from[0].get<double>(), dy = ty - from[1].get<double>();
+  double vy = std::sqrt(2 * kGravity * (std::max(dy, 0.0) + over));
+  double t = (vy + std::sqrt(std::max(vy * vy - 2 * kGravity * dy, 0.0))) / kGravity;
+  return {std::clamp(dx / t / kSpeedPerForce, -800.0, 800.0), std::min(900.0, vy / kSpeedPerForce)};
+}
 
 TEST(FlipTheFrogRun, AVisitFromTheHousePaysItsScoreOnce) {
   test::TempDir dir;
-  std::string script = test::FirstStart() +
-                       "tap-object ToyBox\nwait 2\ntap-object Space RangerTile\nwait 2\n" +
-                       "dump\ntap-object FrogPlay\nwait 1\ntap 0.5 0.5\nwait 0.5\n" + kClimb +
-                       "dump\ntap-object PayContinueButton\nwait 1\ndump\n"
-                       "tap-object PauseButton\nwait 0.5\ntap-object ExitButton\nwait 2\ndump\nquit\n";
-  test::GameRun run = test::RunGame(dir.path().string(), script, kClock);
-  ASSERT_EQ(run.exit_code, 0) << run.err;
-  ASSERT_EQ(run.lines.size(), 4u) << run.out;
-  auto dump = [&](int i) { return nlohmann::json::parse(run.lines[i]); };
-  nlohmann::json start = dump(0), over = dump(1), continued = dump(2), home = dump(3);
+  Runner game(dir.path().string());
+  game.Send(test::FirstStart() + "tap-object ToyBox\nwait 2\ntap-object Space RangerTile\nwait 2\n");
+  Json start = *game.Dump();
+  game.Send("tap-object FrogPlay\nwait 1\ntap 0.5 0.5\nwait 0.5\n");
+  // Two releases in place: a row above the start and a coin.
+  game.Send(Fling(0, 0) + "wait 0.5\n" + Fling(0, 0) + "wait 0.5\n");
+  for (int step = 0; step < 8; ++step) {
+    std::optional<Json> d = game.Dump();
+    ASSERT_TRUE(d);
+    const Json& g = (*d)["minigame"]["game"];
+    if (g["over"] || (*d)["minigame"]["points"] > 0) break;
+    const Json& frog = g["frog"];
+    double fy = frog[1];
+    // The coin when it is in reach, else the lowest stone a step above.
+    std::optional<std::pair<double, double>> force;
+    for (const Json& c : g["coin_places"])
+      if (!force && c[1].get<double>() - fy > 0 && c[1].get<double>() - fy < 1700)
+        force = Aim(frog, c[0], c[1], 60);
+    if (!force) {
+      std::optional<Json> best;
+      for (const Json& s : g["stone_places"]) {
+        double up = s[1].get<double>() - fy;
+        if (up > 200 && up < 1600 && (!best || s[1] < (*best)[1])) best = s;
+      }
+      ASSERT_TRUE(best) << "no stone a step above " << g.dump();
+      force = Aim(frog, (*best)[0], (*best)[1].get<double>() + 85, 150);
+    }
+    game.Send(Fling(force->first, force->second) + "wait 3\n");
+  }
+  // Off the side of the stones, until the spikes end the run.
+  for (int hop = 0; hop < 6; ++hop) {
+    game.Send("wait 3\n");
+    if ((*game.Dump())["minigame"]["state"] == "GameOver") break;
+    game.Send(Fling(hop % 2 ? -800 : 800, 0));
+  }
+  Json over = *game.Dump();
+  game.Send("tap-object PayContinueButton\nwait 1\n");
+  Json continued = *game.Dump();
+  game.Send("tap-object PauseButton\nwait 0.5\ntap-object ExitButton\nwait 2\n");
+  Json home = *game.Dump();
+  EXPECT_EQ(game.Quit(), 0);
+
   int coins = start["wallet"]["coins"];
   EXPECT_EQ(start["active_scene"], "Space Ranger");
   EXPECT_EQ(start["minigame"]["current"], 5);
 
-  EXPECT_EQ(over["minigame"]["state"], "GameOver");
-  EXPECT_EQ(over["minigame"]["points"], 5) << "the coin was caught";
-  EXPECT_EQ(over["minigame"]["game"]["over"], true);
-  EXPECT_EQ(over["minigame"]["game"]["stones"], 0);
+  int points = over["minigame"]["points"];
+  EXPECT_GT(points, 0) << "a coin was caught";
+  EXPECT_EQ(over["minigame"]["state"], "GameOver") << "the frog ended on the spikes";
+  EXPECT_EQ(over["minigame"]["game"]["stones"], 0) << over["minigame"].dump();
 
   EXPECT_EQ(continued["minigame"]["state"], "EnterPanel");
   EXPECT_EQ(continued["wallet"]["coins"], coins - 30) << "the continue was paid once";
   EXPECT_EQ(continued["minigame"]["game"]["stones"], 3);
-  EXPECT_EQ(continued["minigame"]["points"], 5) << "a continue keeps the score";
+  EXPECT_EQ(continued["minigame"]["points"], points) << "a continue keeps the score";
 
   EXPECT_EQ(home["active_scene"], "Main");
-  EXPECT_EQ(home["wallet"]["coins"], coins - 30 + 5) << "the score reached the wallet once";
-  EXPECT_EQ(home["minigame"]["how_much_points"], 5);
+  EXPECT_EQ(home["wallet"]["coins"], coins - 30 + points) << "the score reached the wallet once";
+  EXPECT_EQ(home["minigame"]["how_much_points"], points);
   EXPECT_EQ(home["minigame"]["current"], 5);
 }
 

@@ -149,7 +149,13 @@ TEST_F(FlipTheFrogTest, TheCameraRisesWithTheFrogAndNeverFollowsAFall) {
 
 TEST_F(FlipTheFrogTest, TheSpikesEndTheRunAndAContinueStartsAfreshOnThreeStones) {
   Enter(100);
+  for (int i = 0; i < 3; ++i) {  // rows above, every one of them cleared by the game over
+    Fling({0.5f, 0.6f}, {0.5f, 0.6f});
+    StepSeconds(0.3);
+  }
   Game().DestroyAllObjects();
+  Step();
+  ASSERT_EQ(Game().LiveStones(), 0);
   Fling({0.5f, 0.5f}, {0.5f, 0.5f});  // the frog lets go of its stone and drops
   StepSeconds(4);
   ASSERT_EQ(MiniGameControl::CurrectMini, State::GameOver);

@@ -121,8 +121,11 @@ void FlipTheFrogManager::InstaCoin() {
 void FlipTheFrogManager::DestroyAllObjects() {
   for (auto* anchors : {&InstaPos, &InstaCoinPos})
     for (const eng::ObjectRef& anchor : *anchors)
-      if (eng::GameObject* a = anchor.get())
-        for (eng::GameObject* child : a->Children()) GetEngine().Remove(child);
+      if (eng::GameObject* a = anchor.get()) {
+        // A removal takes the child off its parent's list at once: walk a copy.
+        std::vector<eng::GameObject*> children = a->Children();
+        for (eng::GameObject* child : children) GetEngine().Remove(child);
+      }
 }
 
 int FlipTheFrogManager::LiveStones() const {
