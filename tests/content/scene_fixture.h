@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,6 +78,17 @@ class SceneTest : public test::EngineTest {
     return o;
   }
   bool Shown(const std::string& name) { return E().Find(name) != nullptr; }
+
+  // Every object of the loaded scenes, counted through the tree (a bounded world keeps it flat).
+  int SceneObjects() {
+    int n = 0;
+    std::function<void(eng::GameObject*)> count = [&](eng::GameObject* o) {
+      ++n;
+      for (eng::GameObject* child : o->Children()) count(child);
+    };
+    for (eng::GameObject* root : E().AllRoots()) count(root);
+    return n;
+  }
 
   // Where a finger finds the object: a widget's centre, or a world object's origin through the camera.
   eng::Vec2 ScreenPoint(eng::GameObject& o) {

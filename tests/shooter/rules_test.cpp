@@ -1,5 +1,7 @@
 // Ball Merge's rules, on balls the test puts in the container and on the finger: what merges into what,
 // what a top ball gives, the allowance of each level, and where the finger is the game's.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -191,6 +193,30 @@ TEST_F(Rules, OnlyAReleaseDuringARunDrops) {
   const eng::Vec3 resting = Released()[0]->Object().Position();
   StepSeconds(2);
   EXPECT_EQ(Released()[0]->Object().Position(), resting) << "the world is still";
+}
+
+// Ten minutes of rapid drops across the container, each run continued when its balls are out: the
+// pile and the effects come and go, the number of objects stays within one container's worth.
+TEST_F(Rules, TenMinutesOfRapidDropsHoldABoundedWorld) {
+  prefs->SetInt("Coins", 100000);
+  EnterAndPlay();
+  const int empty = SceneObjects();
+  int most = 0, continues = 0;
+  for (int tenth = 0; tenth < 6000; ++tenth) {
+    if (RunState() == State::GameOver) {
+      Tap("PayContinueButton");
+      StepSeconds(0.5);
+      ++continues;
+      continue;
+    }
+    TapAt({0.3f + 0.04f * static_cast<float>(tenth % 11), 0.6f});
+    Step(1);
+    most = std::max(most, SceneObjects());
+  }
+  EXPECT_GE(continues, 5);
+  EXPECT_LE(most, empty + 200 * 2 + 40)
+      << "at most a level's balls (a ball and its picture) and a few effects";
+  for (ShooterBall* b : Released()) EXPECT_LT(std::abs(b->Object().Position().x), 1.75f);
 }
 
 TEST_F(Rules, TheSameSeedAndTouchesGiveTheSameRunBitForBit) {

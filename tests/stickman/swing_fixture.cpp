@@ -1,7 +1,5 @@
 #include "stickman/swing_fixture.h"
 
-#include <functional>
-
 namespace swing_test {
 
 void SwingTest::EnterGame() {
@@ -24,16 +22,6 @@ AnchorComponent& SwingTest::HangAnchor(float x, float y) {
   anchor->SetPosition({x, y, 0});
   Step();  // registers at its first frame
   return *anchor->Get<AnchorComponent>();
-}
-
-int SwingTest::SceneObjects() {
-  int n = 0;
-  std::function<void(eng::GameObject*)> count = [&](eng::GameObject* o) {
-    ++n;
-    for (eng::GameObject* child : o->Children()) count(child);
-  };
-  for (eng::GameObject* root : E().AllRoots()) count(root);
-  return n;
 }
 
 void SwingTest::Finger(eng::PointerEvent::Type type, eng::Vec2 at) {

@@ -29,8 +29,6 @@ class SwingTest : public scene_test::SceneTest {
 
   // An anchor of the game's template, hung under the first row at world (x, y).
   AnchorComponent& HangAnchor(float x, float y);
-  // The game's objects and every object of the scene, counted through the tree.
-  int SceneObjects();
 
   void Press(eng::Vec2 at = kMiddle) { Finger(eng::PointerEvent::Type::Press, at); }
   void Release(eng::Vec2 at = kMiddle) { Finger(eng::PointerEvent::Type::Release, at); }
