@@ -2,7 +2,7 @@
 // jump up and to the side of the tap; a ring that slides onto the target's peg scores, and the target may
 // move to another place and give the clock five more seconds.
 //
-// The open counter `Score` counts the visit's scores, so the Part's gating thins the target's moves and
+// The open counter `Score` counts the visit's scores, so the gating on it thins the target's moves and
 // the time bonuses as a visit goes on; the clock never runs above kMaxTimer, so a ring jostled off the
 // peg and back by every tap scores each time but cannot keep the run going for ever.
 #pragma once
