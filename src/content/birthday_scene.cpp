@@ -3,7 +3,6 @@
 #include <string>
 
 #include "content/layout.h"
-#include "content/motion.h"
 #include "content/room_art.h"
 #include "content/scene_motions.h"
 #include "content/scenes.h"
@@ -14,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/shape_renderer.h"
 #include "screens/birthday.h"
+#include "widgets/motion.h"
 
 namespace content {
 

@@ -4,11 +4,11 @@
 
 #include "content/house.h"
 #include "content/scene_helpers.h"
-#include "content/widgets.h"
 #include "engine/ui/canvas_group.h"
 #include "house/room_manager.h"
 #include "screens/ui_manager.h"
 #include "state/prefs_save.h"
+#include "widgets/widgets.h"
 
 namespace content::house {
 

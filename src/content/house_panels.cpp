@@ -3,10 +3,8 @@
 #include <string>
 
 #include "content/house.h"
-#include "content/motion.h"
 #include "content/scene_helpers.h"
 #include "content/scene_motions.h"
-#include "content/widgets.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas_group.h"
@@ -15,6 +13,8 @@
 #include "house/room_manager.h"
 #include "house/screen_helpers.h"
 #include "state/level_manager.h"
+#include "widgets/motion.h"
+#include "widgets/widgets.h"
 
 namespace content::house {
 

@@ -7,10 +7,8 @@
 
 #include "content/house.h"
 #include "content/kitchen/kitchen.h"
-#include "content/motion.h"
 #include "content/room_art.h"
 #include "content/scene_motions.h"
-#include "content/widgets.h"
 #include "engine/input/touch_zone.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas_group.h"
@@ -22,6 +20,8 @@
 #include "rooms/bedroom/bedroom_control.h"
 #include "screens/birthday.h"
 #include "state/value_manager.h"
+#include "widgets/motion.h"
+#include "widgets/widgets.h"
 
 namespace content::house {
 

@@ -1,12 +1,12 @@
 // "Intro", loaded on top of the house on the very first launch: the living room with a big gift box
 // where the pet stands; a tap pops the lid off and the pet jumps out.
 #include "content/layout.h"
-#include "content/motion.h"
 #include "content/room_art.h"
 #include "content/scene_motions.h"
 #include "content/scenes.h"
 #include "engine/input/touch_zone.h"
 #include "screens/intro.h"
+#include "widgets/motion.h"
 
 namespace content {
 

@@ -1,9 +1,9 @@
 // "Loading": the first screen. The dusk picture, the logo with the game's title, the turning paw
 // mark while the house loads behind it, then the start button.
 #include "content/scenes.h"
-#include "content/sounds.h"
-#include "content/widgets.h"
 #include "screens/loading_manager.h"
+#include "widgets/sounds.h"
+#include "widgets/widgets.h"
 
 namespace content {
 

@@ -7,13 +7,10 @@
 #include "content/layout.h"
 #include "content/menu_panels.h"
 #include "content/mini_game_panel.h"
-#include "content/motion.h"
 #include "content/pet/pet.h"
 #include "content/scene_motions.h"
 #include "content/scenes.h"
-#include "content/sounds.h"
 #include "content/talk.h"
-#include "content/widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/physics/physics_world_3d.h"
@@ -33,6 +30,9 @@
 #include "state/time_manager.h"
 #include "state/tuning.h"
 #include "state/value_manager.h"
+#include "widgets/motion.h"
+#include "widgets/sounds.h"
+#include "widgets/widgets.h"
 
 namespace content {
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "content/scenes.h"
-#include "content/widgets.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_rect.h"
 #include "screens/map_level_manager.h"
 #include "state/level_manager.h"
+#include "widgets/widgets.h"
 
 namespace content {
 namespace {

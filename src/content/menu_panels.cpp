@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "content/motion.h"
 #include "content/scene_motions.h"
-#include "content/widgets.h"
 #include "engine/audio/audio_system.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
@@ -17,6 +15,8 @@
 #include "house/room_manager.h"
 #include "localization/languages.h"
 #include "screens/ui_manager.h"
+#include "widgets/motion.h"
+#include "widgets/widgets.h"
 
 namespace content::house {
 

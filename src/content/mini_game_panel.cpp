@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "content/motion.h"
 #include "content/scene_motions.h"
-#include "content/widgets.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "house/room_manager.h"
 #include "minigames/games.h"
 #include "rewards/mini_game_check_task.h"
 #include "screens/ui_manager.h"
+#include "widgets/motion.h"
+#include "widgets/widgets.h"
 
 namespace content {
 

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "content/house.h"
-#include "content/motion.h"
 #include "content/scene_motions.h"
-#include "content/widgets.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "rewards/spinner_control.h"
 #include "rooms/kitchen/food_scriptable.h"
+#include "widgets/motion.h"
+#include "widgets/widgets.h"
 
 namespace content::house {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "content/motion.h"
+#include "widgets/motion.h"
 
 namespace content::motions {
 
@@ -27,12 +27,6 @@ Track ShownBetween(const std::string& path, float from, float to = -1) {
 }
 
 }  // namespace
-
-Machine FingerBob(float y, float amplitude) {
-  return MakeMachine(
-      "FingerBob",
-      {{"Bob", MakeClip("Bob", 1, true, {{"", P::PositionY, {K(0, y), K(0.5f, y + amplitude), K(1, y)}}})}});
-}
 
 Machine GlowPulse() {
   return MakeMachine("GlowPulse",

@@ -5,13 +5,12 @@
 #include <string>
 
 #include "engine/animation/animator_controller.h"
+#include "widgets/hint_motion.h"  // FingerBob, shared with the mini-games
 
 namespace content::motions {
 
 using Machine = std::shared_ptr<const eng::AnimatorController>;
 
-// A pointing finger bobbing `amplitude` away from its target and back, from its rest height `y`.
-Machine FingerBob(float y, float amplitude = 20);
 // A highlight breathing in and out.
 Machine GlowPulse();
 // The black overlay: "Enter" covers, "Exit" uncovers (the rest state).

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "content/house.h"
-#include "content/motion.h"
 #include "content/scene_motions.h"
-#include "content/widgets.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "house/room_manager.h"
 #include "house/tutorial_hint.h"
 #include "house/tutorial_manager.h"
+#include "widgets/motion.h"
+#include "widgets/widgets.h"
 
 namespace content::house {
 

@@ -1,15 +1,15 @@
 // The tutorial video panel over the house: a dim that takes every touch, the video in a portrait frame,
 // a close button, and the pointer image that follows a press.
 #include "content/house.h"
-#include "content/motion.h"
 #include "content/scene_motions.h"
-#include "content/widgets.h"
 #include "engine/audio/audio_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/video/video_player.h"
 #include "screens/video_control.h"
+#include "widgets/motion.h"
+#include "widgets/widgets.h"
 
 namespace content::house {
 

@@ -5,8 +5,8 @@
 #include "content/layout.h"
 #include "content/pet/pet.h"
 #include "content/room_art.h"
-#include "content/sounds.h"
-#include "content/widgets.h"
+#include "widgets/sounds.h"
+#include "widgets/widgets.h"
 
 #include "character/sound_manager.h"
 #include "engine/audio/audio_source.h"

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "content/scene_fixture.h"
-#include "content/widgets.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "minigames/frame/frame_panels.h"
 #include "minigames/frame/mini_game_manager.h"
+#include "widgets/widgets.h"
 
 namespace stub {
 

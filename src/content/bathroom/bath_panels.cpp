@@ -6,12 +6,12 @@
 #include "content/bathroom/bath_parts.h"
 #include "content/bathroom/scene_parts.h"
 #include "content/scene_motions.h"
-#include "content/widgets.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_rect.h"
 #include "rooms/bathroom/bathroom.h"
+#include "widgets/widgets.h"
 
 namespace content::bathroom {
 

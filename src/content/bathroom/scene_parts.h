@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "content/motion.h"
 #include "engine/engine.h"
 #include "engine/render/sprite_renderer.h"
+#include "widgets/motion.h"
 
 namespace content::bathroom {
 

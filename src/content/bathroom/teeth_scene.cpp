@@ -11,7 +11,6 @@
 #include "character/character_controll.h"
 #include "content/bathroom/scene_parts.h"
 #include "content/layout.h"
-#include "content/widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/touch_zone.h"
@@ -25,6 +24,7 @@
 #include "rooms/bathroom/scene_care.h"
 #include "rooms/bathroom/teeth_drag.h"
 #include "rooms/bathroom/teeth_manager.h"
+#include "widgets/widgets.h"
 
 namespace content::bathroom {
 

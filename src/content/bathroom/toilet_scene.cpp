@@ -4,9 +4,9 @@
 #include "content/bathroom/scene_parts.h"
 #include "content/layout.h"
 #include "content/room_art.h"
-#include "content/widgets.h"
 #include "engine/input/touch_zone.h"
 #include "rooms/bathroom/toilet.h"
+#include "widgets/widgets.h"
 
 namespace content::bathroom {
 

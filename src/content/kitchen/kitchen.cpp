@@ -6,7 +6,6 @@
 #include "content/kitchen/plate_row.h"
 #include "content/kitchen/tap_action.h"
 #include "content/layout.h"
-#include "content/widgets.h"
 #include "engine/input/touch_zone.h"
 #include "engine/physics/collider_3d.h"
 #include "engine/render/renderer.h"
@@ -16,6 +15,7 @@
 #include "rooms/kitchen/drag_food.h"
 #include "rooms/kitchen/food_holder.h"
 #include "rooms/kitchen/food_manager.h"
+#include "widgets/widgets.h"
 
 namespace content {
 

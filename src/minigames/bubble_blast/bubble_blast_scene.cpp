@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "content/widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/touch_zone.h"
@@ -18,6 +17,7 @@
 #include "minigames/bubble_blast/bubble_blast_manager.h"
 #include "minigames/frame/frame_panels.h"
 #include "minigames/frame/mini_game_sound.h"
+#include "widgets/widgets.h"
 
 namespace bubble_blast {
 

@@ -1,10 +1,6 @@
 #include "minigames/frame/frame_panels.h"
 
 #include "character/sound_manager.h"
-#include "content/motion.h"
-#include "content/scene_motions.h"
-#include "content/sounds.h"
-#include "content/widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/render/renderer.h"
@@ -12,6 +8,10 @@
 #include "minigames/frame/mini_game_control.h"
 #include "minigames/frame/mini_game_sound.h"
 #include "state/prefs_save.h"
+#include "widgets/hint_motion.h"
+#include "widgets/motion.h"
+#include "widgets/sounds.h"
+#include "widgets/widgets.h"
 
 namespace minigames {
 

@@ -1,4 +1,4 @@
-#include "content/motion.h"
+#include "widgets/motion.h"
 
 namespace content {
 

@@ -1,4 +1,4 @@
-#include "content/sounds.h"
+#include "widgets/sounds.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "content/widgets.h"
+#include "widgets/widgets.h"
 
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
