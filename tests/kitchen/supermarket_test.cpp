@@ -1,5 +1,8 @@
 // The shop: opening and closing it, its pages, buying with coins or diamonds, the bought item's fall,
 // and the catalogue it sells.
+#include <sqlite3.h>
+
+#include <cerrno>
 #include <functional>
 
 #include "engine/render/renderer.h"
@@ -11,6 +14,7 @@
 #include "rooms/kitchen/food_scriptable.h"
 #include "screens/ui_manager.h"
 #include "state/prefs_save.h"
+#include "support/fault_vfs.h"
 
 namespace kitchen_test {
 namespace {
@@ -125,6 +129,31 @@ TEST_F(SupermarketTest, ItemsAreBoughtWithEnoughCoinsOrDiamondsOnly) {
     EXPECT_EQ(Stock(c.food), c.bought ? 1 : 0);
     EXPECT_EQ(StoredStock(c.food), c.bought ? 1 : 0);
   }
+}
+
+// A purchase the disk refuses to save is refused on screen too: nothing spent, nothing stocked, in
+// memory or in the stores, now or after a restart.
+TEST_F(SupermarketTest, APurchaseThatCannotBeSavedIsRefusedAndSpendsNothing) {
+  {
+    test::FaultVfs vfs;
+    Restart();  // the stores now go through the test layer
+    StoreStock(kApple, 0);
+    E().Prefs().SetInt("Coins", 100);
+    E().Prefs().Save();
+    LoadKitchen();
+    OpenShop();
+    vfs.Fail({test::FsCall::kWrite, 1, true, SQLITE_FULL, ENOSPC});
+    food->BuyFood(kApple);
+    EXPECT_EQ(PrefsSave::Coins, 100);
+    EXPECT_EQ(E().Prefs().GetInt("Coins"), 100);
+    EXPECT_EQ(Stock(kApple), 0);
+    EXPECT_EQ(StoredStock(kApple), 0);
+    vfs.Heal();
+    Stop();
+  }
+  Restart();
+  EXPECT_EQ(E().Prefs().GetInt("Coins"), 100);
+  EXPECT_EQ(StoredStock(kApple), 0);
 }
 
 TEST_F(SupermarketTest, ATappedItemIsBoughtAndFallsFromItsPlace) {
