@@ -141,10 +141,9 @@ eng::GameObject* ArrangeOverlay(eng::Engine& e, const std::string& room_name, en
   }
   // The wardrobe has no room controls of its own: its button leaves it, back to the bedroom.
   const bool wardrobe = room_name == "Wardrobe";
-  PictureButton(e, wardrobe ? "WardrobeExit" : "ArrangeDone", arrange, "ui/check.svg", {455, 780},
-                [rooms, wardrobe] {
-                  if (RoomManager* m = rooms.get()) wardrobe ? m->ExitWard() : m->GoToArrang(0);
-                });
+  PictureButton(e, wardrobe ? "WardrobeExit" : "ArrangeDone", arrange, "ui/check.svg", {455, 780}, [rooms] {
+    if (RoomManager* m = rooms.get()) m->LeaveArrange();
+  });
   arrange->SetActive(false);
   return arrange;
 }

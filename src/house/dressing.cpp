@@ -153,6 +153,13 @@ void RoomManager::ExitWard() {
   StartRoutine(WaitSecWard());
 }
 
+void RoomManager::LeaveArrange() {
+  if (PrefsSave::LastRoom == kWardrobe)
+    ExitWard();
+  else
+    GoToArrang(0);
+}
+
 eng::Routine RoomManager::WaitSecWard() {
   GoToArr(0, 1);
   if (IsSpecial() != 0) {

@@ -77,6 +77,7 @@ class RoomManager : public eng::Component {
   void RefreshWard();
   void DestroySomething(int i);
   void ExitWard();
+  void LeaveArrange();  // arrange mode's done control: the wardrobe goes back to the bedroom
   void ButtonStateSet();
 
   // --- hints ------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "game/instance.h"
 #include "host/ads.h"
 #include "house/enum_control.h"
+#include "house/room_manager.h"
 #include "talk/permissions_for_talking.h"
 
 eng::Ref<UIManager> UIManager::instance;
@@ -108,8 +109,22 @@ void UIManager::CallRate() {
 
 // --- the back key ------------------------------------------------------------------------------------
 
+// Back closes the exit panel, leaves arrange mode and the wardrobe, and asks for the exit panel only over
+// the house at rest: never over another panel, a scene loaded on top (party, map, bathroom) or the video.
 void UIManager::OnFrame() {
-  if (GetEngine().Input().KeyPressed(eng::Key::Back) && !InUI) Ads::ShowExitPanel();
+  if (!GetEngine().Input().KeyPressed(eng::Key::Back)) return;
+  eng::GameObject* exit = ExitPanel.get();
+  if (exit && exit->ActiveInHierarchy()) {
+    eng::Animator* anim = exit->Get<eng::Animator>();
+    if (!anim || !anim->IsInState(0, "Exit")) Exit(0);
+    return;
+  }
+  if (InUI || GetEngine().SceneCount() != 1) return;
+  if (EnumControl::CurrectState == EnumControl::What::Arrang) {
+    if (RoomManager* rooms = RoomManager::instance.get()) rooms->LeaveArrange();
+  } else if (EnumControl::CurrectState == EnumControl::What::None) {
+    Ads::ShowExitPanel();
+  }
 }
 
 std::span<const eng::MessageEntry> UIManager::Messages() const {

@@ -1,8 +1,11 @@
 // The rating check and panel, the exit offer behind the back key, and the sleep potion.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include "content/scene_fixture.h"
+
 #include "engine/store/save_store.h"
+#include "house/enum_control.h"
 #include "screens/ui_manager.h"
 #include "state/prefs_save.h"
 #include "state/value_manager.h"
@@ -86,13 +89,47 @@ TEST_F(MenuPanelsTest, TheBackKeyAsksForTheExitOfferOnlyWithNoPanelOpen) {
   EXPECT_TRUE(UIManager::InUI);
   EXPECT_EQ(host.calls.back().first, "FlurryCall2");
   EXPECT_EQ(host.calls.back().second.rfind("DisplayPromoAppExit ***", 0), 0u);
+  // Back over the exit panel closes it, asking for nothing.
   Back();
+  StepSeconds(1);
+  EXPECT_FALSE(Shown("ExitPanel"));
+  EXPECT_FALSE(UIManager::InUI);
   EXPECT_EQ(host.Count("ShowExitPanel"), 1);
+  Back();
+  E().SendMessage("Ads", "NoExitPanelAd", std::string());
+  Step();
   // Quitting sends the game to the background; it does not end it.
   Tap("ExitQuit");
   EXPECT_EQ(host.Count("moveToBack"), 1);
   EXPECT_FALSE(Shown("ExitPanel"));
   EXPECT_FALSE(UIManager::InUI);
+}
+
+// Over a scene on top of the house, back asks for no exit offer; arrange mode and the wardrobe it leaves.
+TEST_F(MenuPanelsTest, TheBackKeyNeverOpensTheExitOfferOverAnotherScreen) {
+  // The screen, and the screen state once back has done its part.
+  const std::pair<std::string, const char*> cases[] = {
+      {"party", "UI"}, {"level map", "None"}, {"arrange", "None"}, {"wardrobe", "None"}};
+  for (const auto& [screen, state_after] : cases) {
+    SCOPED_TRACE(screen);
+    FreshStart();
+    StartHouse();
+    if (screen == "party") RoomManager::instance->EnterBirthday();
+    if (screen == "level map") E().LoadScene("MapLevel", eng::LoadMode::Additive);
+    if (screen == "arrange") Tap("ArrangeButton");
+    if (screen == "wardrobe") {
+      Tap("BedroomButton");
+      StepSeconds(1);
+      Tap("WardrobeButton");
+    }
+    StepSeconds(3);
+    Back();
+    StepSeconds(2);
+    EXPECT_EQ(host.Count("ShowExitPanel"), 0);
+    EXPECT_FALSE(Shown("ExitPanel"));
+    EXPECT_FALSE(UIManager::InUI);
+    EXPECT_STREQ(ToString(EnumControl::CurrectState), state_after);
+  }
 }
 
 TEST_F(MenuPanelsTest, ThePotionIsOfferedAtTwentyAndCostsAHundredAndFiftyCoins) {
