@@ -56,7 +56,9 @@ int RunDesktop(eng::Engine& engine, Video& video, AudioOut* audio, const LoopHoo
     if (input.Hidden()) {
       if (!SleepWhileHidden(input, frame, audio, hooks)) break;
       frame_start = time.NowSeconds() - FrameSeconds(engine);  // the timer restarts
+      video.Invalidate();
     }
+    if (input.TakeExposed()) video.Invalidate();
     double now = time.NowSeconds();
     frame.dt = now - frame_start;
     frame_start = now;
@@ -64,8 +66,7 @@ int RunDesktop(eng::Engine& engine, Video& video, AudioOut* audio, const LoopHoo
     KeepViewSize(engine, video);
     if (hooks.before_frame) hooks.before_frame();
     engine.Step(frame);
-    video.Draw(engine.LastDrawList());
-    video.Present();
+    video.DrawIfChanged(engine.LastDrawList());
     if (audio) audio->Pump(frame.dt);
 
     if (engine.TargetFrameRate() > 0) time.SleepUntil(frame_start + FrameSeconds(engine));

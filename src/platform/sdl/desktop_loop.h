@@ -1,5 +1,6 @@
 // The desktop's main loop: input, the engine's frame, drawing, sound, and the wait for the next
-// frame, until the window closes. While nothing of the window can be seen (minimised, hidden, the
+// frame, until the window closes. A frame that would show the same picture as the last one shown is
+// not drawn. While nothing of the window can be seen (minimised, hidden, the
 // app in the background) the loop sleeps in SDL_WaitEvent: no steps, no draws, the sound device
 // paused.
 #pragma once

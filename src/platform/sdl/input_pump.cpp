@@ -72,6 +72,9 @@ void InputPump::Handle(const SDL_Event& event, eng::FrameInput& into) {
           hidden_ = false;
           SetBackground(false);
           break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          exposed_ = true;
+          break;
         case SDL_WINDOWEVENT_FOCUS_LOST:  // still seen: it goes on drawing
           SetBackground(true);
           break;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/frame_input.h"
@@ -26,6 +27,8 @@ class InputPump {
   bool Wait(eng::FrameInput& into);
   // Nothing of the window can be seen: minimised, hidden, or the app in the background.
   bool Hidden() const { return hidden_; }
+  // Whether the window's picture was lost since the last call (uncovered): it must be drawn again.
+  bool TakeExposed() { return std::exchange(exposed_, false); }
 
  private:
   void Handle(const SDL_Event& event, eng::FrameInput& into);
@@ -37,6 +40,7 @@ class InputPump {
   std::function<void(bool)> on_background_;
   bool background_ = false;
   bool hidden_ = false;
+  bool exposed_ = false;
   bool quit_ = false;
   std::vector<std::optional<int64_t>> fingers_;  // SDL finger id by finger number; empty: free
 };

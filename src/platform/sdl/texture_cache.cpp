@@ -92,13 +92,14 @@ PixelSize TextureCache::TextureSize(const std::string& path) const {
   return size;
 }
 
-void TextureCache::TakeReady() {
+bool TextureCache::TakeReady() {
   std::vector<Raster> ready;
   {
     std::lock_guard lock(mutex_);
     ready.swap(done_);
   }
   for (Raster& r : ready) Finish(std::move(r));
+  return !ready.empty();
 }
 
 TextureCache::Raster TextureCache::Rasterise(const eng::AssetSource& assets, Job job) {

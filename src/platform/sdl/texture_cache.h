@@ -32,8 +32,9 @@ class TextureCache {
 
   // Loads every texture at once, on the calling thread (screenshots, tests).
   void SetSynchronous(bool synchronous) { synchronous_ = synchronous; }
-  // Turns the rasters the workers finished into textures. Call at the start of a frame.
-  void TakeReady();
+  // Turns the rasters the workers finished into textures; true when there were any. Call at the
+  // start of a frame.
+  bool TakeReady();
   // Starts loading `path` for drawing at about raster_w x raster_h pixels, unless a big enough
   // texture is there or on its way.
   void Request(const std::string& path, int raster_w, int raster_h);

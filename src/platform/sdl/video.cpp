@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
+#include "engine/render/frame_stats.h"
 #include "platform/sdl/sdl_color.h"
 #include "platform/sdl/text_renderer.h"
 #include "platform/sdl/texture_cache.h"
@@ -130,10 +132,32 @@ bool Video::UseFrameTexture(int width, int height) {
     SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeLinear);
   }
-  return frame_ && SDL_SetRenderTarget(renderer_.get(), frame_.get()) == 0;
+  return frame_ && SetTarget(frame_.get());
+}
+
+bool Video::SetTarget(SDL_Texture* target) {
+  ++target_switches_;
+  return SDL_SetRenderTarget(renderer_.get(), target) == 0;
+}
+
+bool Video::DrawIfChanged(const eng::DrawList& list) {
+  const bool arrived = textures_->TakeReady();
+  uint64_t hash = eng::HashDrawList(list);
+  if (window_) {
+    PixelSize out;
+    SDL_GetRendererOutputSize(renderer_.get(), &out.width, &out.height);
+    hash ^= std::hash<std::string>{}(banner_text_)*31 + static_cast<uint64_t>(banner_) * 7 +
+            (static_cast<uint64_t>(out.width) << 32) + static_cast<uint64_t>(out.height) * 131;
+  }
+  if (!arrived && shown_hash_ == hash) return false;
+  Draw(list);
+  Present();
+  shown_hash_ = hash;
+  return true;
 }
 
 void Video::Draw(const eng::DrawList& list) {
+  target_switches_ = 0;
   textures_->TakeReady();
   if (window_ && !UseFrameTexture(list.width, list.height)) return;
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
@@ -220,7 +244,7 @@ void Video::SetClip(const eng::Rect& clip) {
 
 void Video::Present() {
   if (window_) {
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SetTarget(nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(renderer_.get());
     if (frame_ && drawn_) {
@@ -233,6 +257,7 @@ void Video::Present() {
     }
   }
   SDL_RenderPresent(renderer_.get());
+  ++presented_;
 }
 
 int Video::FittedFontPx(const eng::DrawCommand& text) {

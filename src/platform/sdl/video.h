@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -48,6 +49,14 @@ class Video {
   // Clears to list.clear and draws every command in order. Pictures still loading are skipped.
   void Draw(const eng::DrawList& list);
   void Present();
+  // Draws and presents, unless nothing would change on screen: the list hashes as the last one
+  // shown, no picture arrived since, the window and its strip are as they were. True when drawn.
+  bool DrawIfChanged(const eng::DrawList& list);
+  // The window's picture was lost (exposed, resized): the next DrawIfChanged draws.
+  void Invalidate() { shown_hash_.reset(); }
+  uint64_t FramesPresented() const { return presented_; }
+  // Render-target changes in the last Draw and Present.
+  int TargetSwitches() const { return target_switches_; }
   // The last drawn frame (empty before the first Draw), and the same as a PNG file.
   Pixels Capture();
   bool SavePng(const std::string& path);
@@ -73,6 +82,7 @@ class Video {
   Video(const eng::AssetSource& assets, eng::Log& log, uint32_t subsystems);
   void StartDrawing();  // the renderer exists: caches and image decoders
   bool UseFrameTexture(int width, int height);
+  bool SetTarget(SDL_Texture* target);  // counted in target_switches_
   void DrawTriangles(const eng::DrawList& list, const eng::DrawCommand& command,
                      std::vector<SDL_Vertex>& scratch);
   void SetClip(const eng::Rect& clip);
@@ -100,6 +110,9 @@ class Video {
   };
   std::unordered_map<uint64_t, PixelsEntry> pixels_;  // by PixelImage::id
   bool drawn_ = false;
+  std::optional<uint64_t> shown_hash_;  // of the list, the strip and the window size last presented
+  uint64_t presented_ = 0;
+  int target_switches_ = 0;
 };
 
 }  // namespace plat
