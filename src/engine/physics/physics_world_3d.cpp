@@ -18,8 +18,6 @@ using world3d::PoseOf;
 
 namespace {
 
-constexpr SceneId kKeptScene = 0;
-constexpr double kTimeEpsilon = 1e-9;  // seconds: float noise in summed frame times
 // Metres: a gap this small still counts as touching, so a resting contact does not flicker.
 constexpr float kTouchDistance = 0.005f;
 
@@ -44,25 +42,14 @@ PhysicsWorld3D::~PhysicsWorld3D() {
 }
 
 PhysicsWorld3D* PhysicsWorld3D::ForScene(SceneId scene) {
-  PhysicsWorld3D* first = nullptr;
-  for (PhysicsWorld3D* world : Engine::Current().FindComponents<PhysicsWorld3D>()) {
-    if (!Live(*world)) continue;
-    if (world->Object().Scene() == scene) return world;
-    if (!first) first = world;
-  }
-  return scene == kKeptScene ? first : nullptr;
+  return physics::WorldForScene<PhysicsWorld3D>(scene);
 }
 
 // --- activation ------------------------------------------------------------------------------------
 
 void PhysicsWorld3D::OnActivate() {
   GetEngine().AddPhysics(this);
-  const SceneId scene = Object().Scene();
-  const bool takes_kept = ForScene(kKeptScene) == this;
-  auto belongs = [&](const Component& c) {
-    SceneId theirs = c.Object().Scene();
-    return Live(c) && (theirs == scene || (theirs == kKeptScene && takes_kept));
-  };
+  const physics::SceneMembership belongs(*this);
   // Bodies first, so that their colliders join them straight away.
   for (RigidBody3D* body : GetEngine().FindComponents<RigidBody3D>())
     if (!body->world_ && belongs(*body)) Join(*body);
@@ -74,7 +61,7 @@ void PhysicsWorld3D::OnDeactivate() {
   GetEngine().RemovePhysics(this);
   LeaveAll();
   contacts_.Clear();
-  unstepped_time_ = 0;
+  steps_.Reset();
 }
 
 // --- keeping Bullet up to date ---------------------------------------------------------------------
@@ -137,10 +124,7 @@ void PhysicsWorld3D::SyncBody(RigidBody3D& body) {
 void PhysicsWorld3D::Step(double dt) {
   if (!(fixed_step > 0))
     throw std::invalid_argument("PhysicsWorld3D on '" + Object().Name() + "': fixed_step must be above 0 s");
-  unstepped_time_ += dt;
-  int steps = static_cast<int>((unstepped_time_ + kTimeEpsilon) / fixed_step);
-  unstepped_time_ = std::max(0.0, unstepped_time_ - steps * fixed_step);
-  steps = std::min(steps, max_steps_per_frame);
+  const int steps = steps_.Take(dt, fixed_step, max_steps_per_frame);
   if (steps <= 0) return;  // nothing moves, and what touched still touches
   Sync();
   RunSteps(steps);

@@ -12,6 +12,7 @@
 
 #include "engine/component.h"
 #include "engine/physics/contact_tracker.h"
+#include "engine/physics/fixed_steps.h"
 #include "engine/physics/physics.h"
 
 namespace eng {
@@ -84,7 +85,7 @@ class PhysicsWorld3D : public Component, public Physics {
   std::vector<Collider3D*> colliders_;  // joined, in joining order
   std::vector<RigidBody3D*> bodies_;
   uint32_t next_member_ = 1;
-  double unstepped_time_ = 0;  // scaled seconds not yet stepped
+  physics::FixedSteps steps_;
   ContactTracker contacts_;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/physics/collider_3d.h"
 #include "engine/physics/physics_world_3d.h"
 #include "engine/physics/rigid_body_3d.h"
+#include "engine/physics/scene_membership.h"
 
 namespace eng {
 
@@ -29,10 +30,7 @@ constexpr int kStaticMask = kAll ^ kStaticGroup;
 constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
 
-// Active, enabled, and neither it nor its object is being removed.
-inline bool Live(const Component& c) {
-  return c.IsActiveAndEnabled() && !c.IsRemoving() && !c.Object().IsRemoving();
-}
+using physics::Live;
 
 inline btTransform PoseOf(const GameObject& o) {
   return ToBt(o.Position(), o.Rotation());

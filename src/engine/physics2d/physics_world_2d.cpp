@@ -14,9 +14,6 @@ using world2d::ToB2;
 
 namespace {
 
-constexpr SceneId kKeptScene = 0;
-constexpr double kTimeEpsilon = 1e-9;  // seconds: float noise in summed frame times
-
 Collider2D& ColliderOf(b2Fixture& f) {
   return *reinterpret_cast<Collider2D*>(f.GetUserData().pointer);
 }
@@ -44,13 +41,7 @@ PhysicsWorld2D::~PhysicsWorld2D() {
 }
 
 PhysicsWorld2D* PhysicsWorld2D::ForScene(SceneId scene) {
-  PhysicsWorld2D* first = nullptr;
-  for (PhysicsWorld2D* world : Engine::Current().FindComponents<PhysicsWorld2D>()) {
-    if (!Live(*world)) continue;
-    if (world->Object().Scene() == scene) return world;
-    if (!first) first = world;
-  }
-  return scene == kKeptScene ? first : nullptr;
+  return physics::WorldForScene<PhysicsWorld2D>(scene);
 }
 
 // --- activation ------------------------------------------------------------------------------------
@@ -60,12 +51,7 @@ void PhysicsWorld2D::OnActivate() {
     throw std::invalid_argument("PhysicsWorld2D on '" + Object().Name() +
                                 "': units_per_metre must be above 0");
   GetEngine().AddPhysics(this);
-  const SceneId scene = Object().Scene();
-  const bool takes_kept = ForScene(kKeptScene) == this;
-  auto belongs = [&](const Component& c) {
-    SceneId theirs = c.Object().Scene();
-    return Live(c) && (theirs == scene || (theirs == kKeptScene && takes_kept));
-  };
+  const physics::SceneMembership belongs(*this);
   // Bodies first, so that their colliders join them straight away; joints last, to find both.
   for (RigidBody2D* body : GetEngine().FindComponents<RigidBody2D>())
     if (!body->world_ && belongs(*body)) Join(*body);
@@ -79,7 +65,7 @@ void PhysicsWorld2D::OnDeactivate() {
   GetEngine().RemovePhysics(this);
   LeaveAll();
   contacts_.Clear();
-  unstepped_time_ = 0;
+  steps_.Reset();
 }
 
 // --- the step --------------------------------------------------------------------------------------
@@ -87,10 +73,7 @@ void PhysicsWorld2D::OnDeactivate() {
 void PhysicsWorld2D::Step(double dt) {
   if (!(fixed_step > 0))
     throw std::invalid_argument("PhysicsWorld2D on '" + Object().Name() + "': fixed_step must be above 0 s");
-  unstepped_time_ += dt;
-  int steps = static_cast<int>((unstepped_time_ + kTimeEpsilon) / fixed_step);
-  unstepped_time_ = std::max(0.0, unstepped_time_ - steps * fixed_step);
-  steps = std::min(steps, max_steps_per_frame);
+  const int steps = steps_.Take(dt, fixed_step, max_steps_per_frame);
   if (steps <= 0) return;  // nothing moves, and what touched still touches
   Sync();
   box2d_->world.SetGravity(ToB2(gravity, units_per_metre));

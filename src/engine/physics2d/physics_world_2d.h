@@ -21,6 +21,7 @@
 
 #include "engine/component.h"
 #include "engine/physics/contact_tracker.h"
+#include "engine/physics/fixed_steps.h"
 #include "engine/physics/physics.h"
 #include "engine/physics2d/collider_2d.h"
 
@@ -113,7 +114,7 @@ class PhysicsWorld2D : public Component, public Physics {
   std::vector<Collider2D*> colliders_;
   std::vector<DistanceJoint2D*> joints_;
   uint32_t next_member_ = 1;
-  double unstepped_time_ = 0;  // scaled seconds not yet stepped
+  physics::FixedSteps steps_;
   ContactTracker contacts_;
 };
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/object.h"
+#include "engine/physics/scene_membership.h"
 #include "engine/physics2d/collider_2d.h"
 #include "engine/physics2d/distance_joint_2d.h"
 #include "engine/physics2d/physics_world_2d.h"
@@ -21,10 +22,7 @@ struct PhysicsWorld2D::Box2D {
 
 namespace world2d {
 
-// Active, enabled, and neither it nor its object is being removed.
-inline bool Live(const Component& c) {
-  return c.IsActiveAndEnabled() && !c.IsRemoving() && !c.Object().IsRemoving();
-}
+using physics::Live;
 
 inline b2Vec2 ToB2(Vec2 v, float units_per_metre) {
   return {v.x / units_per_metre, v.y / units_per_metre};
