@@ -48,9 +48,12 @@ void UIManager::OnActivate() {
   if (GetEngine().Prefs().GetInt("NotFirstLaunch", 0) != 0) StartRoutine(CallStart());
 }
 
+// The house's scene going away (a mini-game, a host's scene change) takes its open panel with it: the
+// house it comes back to is free, not held by a panel no longer there.
 void UIManager::OnDeactivate() {
   PermissionsForTalking::OnTalkingChanged.Detach(this);
   PermissionsForTalking::OnTalkingRefused.Detach(this);
+  if (!instance || instance.get() == this) FreeHouse();  // a copy being removed leaves the live one alone
 }
 
 void UIManager::OpenPanel(const eng::ObjectRef& panel, bool sound) {

@@ -3,6 +3,7 @@
 
 #include "content/scene_fixture.h"
 #include "engine/store/save_store.h"
+#include "house/enum_control.h"
 #include "screens/ui_manager.h"
 
 namespace {
@@ -26,6 +27,26 @@ TEST_F(UIManagerTest, SwitchesAreOnForANewPlayer) {
   EXPECT_TRUE(UIManager::IsSound);
   EXPECT_TRUE(UIManager::IsFx);
   EXPECT_TRUE(UIManager::IsNotif);
+}
+
+// A panel open when the house's scene is replaced goes with it: the house comes back free for taps.
+TEST_F(UIManagerTest, ASceneChangeUnderAnOpenPanelLeavesTheHouseFree) {
+  StartHouse();
+  Tap("SettingsButton");
+  StepSeconds(0.6);
+  ASSERT_TRUE(UIManager::InUI);
+  E().SendMessage("Rooms", "GoToScene", std::string("BubbleBlast"));
+  StepSeconds(1);
+  EXPECT_FALSE(UIManager::InUI);
+  EXPECT_EQ(EnumControl::CurrectState, EnumControl::What::None);
+
+  E().LoadScene("Main");
+  StepSeconds(2);
+  if (Shown("PromoClose")) Tap("PromoClose");
+  StepSeconds(1);
+  Tap("SettingsButton");
+  StepSeconds(0.6);
+  EXPECT_TRUE(Shown("SettingsPanel"));
 }
 
 }  // namespace
