@@ -1,6 +1,7 @@
 #include "engine/render/world_text.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/text_draw.h"
 
 namespace eng {
 
@@ -27,21 +28,9 @@ void WorldText::Draw(DrawContext& ctx) {
     }
   }
   const float px_per_unit = (corners[3] - corners[0]).Length() / box.y;
-  DrawCommand cmd;
-  cmd.text = text;
-  cmd.font_px = font_size * px_per_unit;
-  cmd.bold = bold;
-  cmd.wrap = wrap;
-  cmd.align = align;
-  cmd.color = color;
-  cmd.outline_px = outline * px_per_unit;
-  cmd.outline_color = outline_color;
-  cmd.box_w = (corners[1] - corners[0]).Length();
-  cmd.box_h = (corners[3] - corners[0]).Length();
-  for (int i = 0; i < 4; ++i) cmd.corners[i] = corners[i];
-  if (cmd.font_px < 1 || cmd.box_w < 1 || cmd.box_h < 1) return;
-  ctx.Text(cmd);
-  ctx.Label(Object(), text, corners);
+  DrawText(ctx, Object(), text,
+           {font_size, outline, bold, wrap, align, TextVAlign::Middle, color, outline_color}, px_per_unit,
+           corners);
 }
 
 }  // namespace eng

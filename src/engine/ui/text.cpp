@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_draw.h"
 #include "engine/ui/ui_rect.h"
 
 namespace eng {
@@ -21,23 +22,8 @@ float PixelsPerUnit(const Text& label, const DrawContext& ctx, const Vec2 corner
 }  // namespace
 
 void Text::DrawIn(DrawContext& ctx, const Vec2 corners[4]) {
-  float px_per_unit = PixelsPerUnit(*this, ctx, corners);
-  DrawCommand cmd;
-  cmd.text = text;
-  cmd.font_px = font_size * px_per_unit;
-  cmd.bold = bold;
-  cmd.wrap = wrap;
-  cmd.align = align;
-  cmd.valign = valign;
-  cmd.color = color;
-  cmd.outline_px = outline * px_per_unit;
-  cmd.outline_color = outline_color;
-  cmd.box_w = (corners[1] - corners[0]).Length();
-  cmd.box_h = (corners[3] - corners[0]).Length();
-  for (int i = 0; i < 4; ++i) cmd.corners[i] = corners[i];
-  if (cmd.font_px < 1 || cmd.box_w < 1 || cmd.box_h < 1) return;
-  ctx.Text(cmd);
-  ctx.Label(Object(), text, corners);
+  DrawText(ctx, Object(), text, {font_size, outline, bold, wrap, align, valign, color, outline_color},
+           PixelsPerUnit(*this, ctx, corners), corners);
 }
 
 }  // namespace eng
