@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "minigames/bubble_blast/bubble_blast_scene.h"
+#include "minigames/cross_road/cross_road_scene.h"
 #include "minigames/flip_the_frog/flip_the_frog_scene.h"
 #include "minigames/jump_ring/jump_ring_scene.h"
 #include "minigames/shooter/shooter_scene.h"
@@ -17,6 +18,7 @@ namespace {
 const std::vector<MiniGameEntry> kGames = {
     {0, "Shooter", "Ball Merge", "minigames/shooter/icon.svg", shooter::BuildScene},
     {1, "BubbleBlast", "Bubble Blast", "minigames/bubble_blast/icon.svg", bubble_blast::BuildScene},
+    {2, "CrossRoad", "Cross Road", "minigames/cross_road/icon.svg", cross_road::BuildScene},
     {5, "Space Ranger", "Flip the Frog", "minigames/flip_the_frog/icon.svg", flip::BuildScene},
     {6, "Jumping Ring", "Jump Ring", "minigames/jump_ring/icon.svg", jump_ring::BuildScene},
     {7, "Flying Fruit", "Rope Swing", "minigames/stickman/icon.svg", stickman::BuildScene},
