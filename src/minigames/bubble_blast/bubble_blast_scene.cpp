@@ -217,7 +217,7 @@ void StartScreen(eng::Engine& e, eng::GameObject* canvas, Manager& m) {
   content::Label(e, "SplashRules", panel,
                  "Draw a line through 3 or more bubbles of one colour. You have 10 steps!", {0, -110},
                  {720, 200}, {.font_size = 46, .color = content::kInk, .outline = 0});
-  content::PictureButton(e, "PlayButton", splash, "ui/button_start.svg", {0, -560}, [ref] {
+  minigames::StartPlayButton(e, splash, [ref] {
     if (Manager* g = ref.get()) g->EDSplash(false);
   });
   content::PictureButton(e, "CloseButton", splash, "ui/close.svg", {420, 820}, [ref] {

@@ -127,6 +127,13 @@ void StartHint(eng::Engine& e, eng::GameObject& root, MiniGameControl& frame) {
 
 }  // namespace
 
+content::ButtonParts StartPlayButton(eng::Engine& e, eng::GameObject* parent,
+                                     std::function<void()> on_click) {
+  // The label sits in the picture's label space (x 150..450 of its 480 x 170).
+  return content::LabelButton(e, "PlayButton", parent, "ui/button_start.svg", {0, -560}, "Play",
+                              std::move(on_click), {60, 0}, {290, 110}, 72);
+}
+
 eng::Template MiniGamePanels() {
   return {"MiniGamePanels", [](eng::GameObject& root) {
             eng::Engine& e = root.GetEngine();

@@ -6,10 +6,12 @@
 // "VideoContinueButton", "VideoNotReadyButton" (game-over panel, with "Countdown").
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
+#include "widgets/widgets.h"
 
 class MiniGameSound;
 
@@ -18,6 +20,10 @@ namespace minigames {
 inline constexpr int kPanelsOrder = 40;  // above the game's own canvases (keep theirs below this)
 
 eng::Template MiniGamePanels();
+
+// A start screen's "PlayButton": the start picture at the foot of the screen with the catalog's "Play" on
+// it, as on the house's own play buttons.
+content::ButtonParts StartPlayButton(eng::Engine& e, eng::GameObject* parent, std::function<void()> on_click);
 
 // A game's sound player on an object "MiniGameSound": the mini-game music fading in on its own source,
 // and `clips` (file names under assets/sounds/, without ".wav"), numbered in that order, on four sources.
