@@ -1,4 +1,7 @@
 // The 9:16 view in windows of any shape, and window points mapped to 0..1 over it.
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/sdl/letterbox.h"
@@ -70,6 +73,32 @@ TEST(Letterbox, TheBannerStripTakesTheBarsOrShrinksTheViewButNeverCoversIt) {
   eng::Vec2 v = WindowToView({14, 50}, {540, 960}, BannerPlace::Top);
   EXPECT_NEAR(v.x, 0, 1e-3);
   EXPECT_NEAR(v.y, 0, 1e-3);
+}
+
+TEST(Letterbox, TheBarsAndTheViewCoverTheWindowOnce) {
+  using plat::BannerPlace;
+  const struct {
+    PixelSize window;
+    BannerPlace banner;
+    size_t bars;
+  } cases[] = {
+      {{540, 960}, BannerPlace::None, 0},
+      {{900, 960}, BannerPlace::None, 2},   // left and right
+      {{540, 1200}, BannerPlace::None, 2},  // above and below
+      {{540, 960}, BannerPlace::Top, 3},    // the band under the strip, and beside the narrower view
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.window.width << " x " << c.window.height << " " << int(c.banner));
+    const PixelRect view = plat::ViewRect(c.window, c.banner);
+    std::vector<PixelRect> pieces = plat::BarRects(c.window, view);
+    EXPECT_EQ(pieces.size(), c.bars);
+    pieces.push_back(view);
+    std::vector<int> covered(static_cast<size_t>(c.window.width) * c.window.height, 0);
+    for (const PixelRect& r : pieces)
+      for (int y = r.y; y < r.y + r.height; ++y)
+        for (int x = r.x; x < r.x + r.width; ++x) ++covered[static_cast<size_t>(y) * c.window.width + x];
+    EXPECT_EQ(std::count(covered.begin(), covered.end(), 1), static_cast<long>(covered.size()));
+  }
 }
 
 }  // namespace

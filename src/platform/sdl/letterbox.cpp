@@ -33,6 +33,18 @@ PixelRect ViewRect(PixelSize window, BannerPlace banner) {
   return view;
 }
 
+std::vector<PixelRect> BarRects(PixelSize window, PixelRect view) {
+  const int right = view.x + view.width, bottom = view.y + view.height;
+  const PixelRect bars[] = {{0, 0, window.width, view.y},
+                            {0, bottom, window.width, window.height - bottom},
+                            {0, view.y, view.x, view.height},
+                            {right, view.y, window.width - right, view.height}};
+  std::vector<PixelRect> out;
+  for (const PixelRect& bar : bars)
+    if (bar.width > 0 && bar.height > 0) out.push_back(bar);
+  return out;
+}
+
 eng::Vec2 WindowToView(eng::Vec2 point, PixelSize window, BannerPlace banner) {
   PixelRect r = ViewRect(window, banner);
   return {eng::Clamp01((point.x - r.x) / r.width), eng::Clamp01((point.y - r.y) / r.height)};

@@ -1,6 +1,8 @@
 // Where the 9:16 game view sits in a window of any shape, and how window points map into it.
 #pragma once
 
+#include <vector>
+
 #include "engine/math.h"
 
 namespace plat {
@@ -28,6 +30,10 @@ PixelRect LetterboxRect(PixelSize window);
 // in the letterbox bars when they are tall enough, else a view made smaller by the strip.
 PixelRect BannerRect(PixelSize window, BannerPlace banner);
 PixelRect ViewRect(PixelSize window, BannerPlace banner);
+
+// The window outside `view`: bands above and below it across the window, and beside it at its
+// rows; empty ones left out. Filling these and the view covers every pixel once.
+std::vector<PixelRect> BarRects(PixelSize window, PixelRect view);
 
 // A point in the window (same units as `window`) as 0..1 over the game view from its top left;
 // points on the bars are clamped to the nearest edge of the view.

@@ -246,14 +246,20 @@ void Video::Present() {
   if (window_) {
     SetTarget(nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-    SDL_RenderClear(renderer_.get());
+    PixelSize out;
+    SDL_GetRendererOutputSize(renderer_.get(), &out.width, &out.height);
+    const PixelRect view = ViewRect(out, banner_);
     if (frame_ && drawn_) {
-      PixelSize out;
-      SDL_GetRendererOutputSize(renderer_.get(), &out.width, &out.height);
-      PixelRect view = ViewRect(out, banner_);
+      // The frame covers the view opaquely: only the bars need their colour, not the whole window.
+      for (const PixelRect& bar : BarRects(out, view)) {
+        SDL_Rect rect{bar.x, bar.y, bar.width, bar.height};
+        SDL_RenderFillRect(renderer_.get(), &rect);
+      }
       SDL_Rect dst{view.x, view.y, view.width, view.height};
       SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, &dst);
       DrawBanner(out);
+    } else {
+      SDL_RenderClear(renderer_.get());
     }
   }
   SDL_RenderPresent(renderer_.get());
