@@ -74,6 +74,8 @@ TEST_F(Rules, ATopBallScoresAndRefillsAtOnceShowsTheLevelEffectAndGoesAfterAMome
   EXPECT_EQ(MiniGameControl::Points, Game().CollectPoints);
   EXPECT_EQ(Object("ScoreText")->Get<eng::Text>()->text, std::to_string(Game().CollectPoints));
   EXPECT_EQ(Game().BallsLeft(), 190) << "refilled, not added to";
+  EXPECT_TRUE(Playing(ShooterManager::kSoundMerge));
+  EXPECT_TRUE(Playing(ShooterManager::kSoundLevel));
   EXPECT_EQ(Object("BallsText")->Get<eng::Text>()->text, "190");
   eng::GameObject* effect = Object("LevelEffect");
   ASSERT_NE(effect, nullptr);
@@ -174,6 +176,7 @@ TEST_F(Rules, OnlyAReleaseDuringARunDrops) {
   ASSERT_EQ(Game().BallsLeft(), 199);
 
   TapAt(kMiddle);  // the release that dismisses the hint drops too
+  EXPECT_TRUE(Playing(ShooterManager::kSoundDrop));
   StepSeconds(0.3);
   EXPECT_FALSE(Shown("ShooterHint"));
   EXPECT_EQ(Released().size(), 1u);

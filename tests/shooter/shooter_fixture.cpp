@@ -1,5 +1,7 @@
 #include "shooter/shooter_fixture.h"
 
+#include "minigames/frame/mini_game_sound.h"
+
 namespace shooter_test {
 
 void ShooterTest::EnterAndPlay() {
@@ -27,6 +29,15 @@ std::array<int, ShooterManager::kSizes> ShooterTest::BySize() {
   std::array<int, ShooterManager::kSizes> out{};
   for (ShooterBall* b : Released()) ++out[b->What];
   return out;
+}
+
+bool ShooterTest::Playing(int i) {
+  MiniGameSound* sounds = MiniGameSound::instance.get();
+  if (!sounds || i >= static_cast<int>(sounds->ListOfClips.size())) return false;
+  for (const auto& ref : sounds->AudioSrc)
+    if (eng::AudioSource* s = ref.get(); s && s->clip == sounds->ListOfClips[i] && s->IsPlaying())
+      return true;
+  return false;
 }
 
 void ShooterTest::Finger(eng::PointerEvent::Type type, eng::Vec2 at) {

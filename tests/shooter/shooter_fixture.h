@@ -26,6 +26,8 @@ class ShooterTest : public scene_test::SceneTest {
   // The released balls, by size (a merging ball goes 0.1 s after it touched).
   std::array<int, ShooterManager::kSizes> BySize();
   std::vector<ShooterBall*> Released();
+  // The game's sound `i` plays on one of its effect sources.
+  bool Playing(int i);
 
   // The finger at screen points (0..1 from the top left).
   void Press(eng::Vec2 at);

@@ -11,7 +11,17 @@ namespace {
 
 using swing_test::State;
 
-class Rules : public swing_test::SwingTest {};
+class Rules : public swing_test::SwingTest {
+ public:
+  // The game's own sound `i` plays on one of its sources.
+  bool Playing(int i) {
+    for (const auto& ref : Game().Sources)
+      if (eng::AudioSource* s = ref.get();
+          s && s->clip && s->clip == Game().ListOfSounds[i] && s->IsPlaying())
+        return true;
+    return false;
+  }
+};
 
 TEST_F(Rules, APressAndARelease) {
   struct Case {
@@ -198,6 +208,7 @@ TEST_F(Rules, ACoinPaysOnceAndAHazardEndsTheRunWithTheBodyStill) {
   StepSeconds(0.2);
   EXPECT_EQ(MiniGameControl::Points, Game().CollectPoints);
   EXPECT_FALSE(caught) << "the coin went";
+  EXPECT_TRUE(Playing(StickmanManager::kSoundCoin));
   EXPECT_EQ(Object("ScoreText")->Get<eng::Text>()->text, std::to_string(Game().CollectPoints));
 
   Body().body_type = eng::BodyType2D::Dynamic;
@@ -207,6 +218,7 @@ TEST_F(Rules, ACoinPaysOnceAndAHazardEndsTheRunWithTheBodyStill) {
   StepSeconds(0.5);
   EXPECT_TRUE(StickmanManager::OverGame);
   EXPECT_EQ(Body().body_type, eng::BodyType2D::Static);
+  EXPECT_TRUE(Playing(StickmanManager::kSoundLost));
   EXPECT_EQ(RunState(), State::GameOver);
   EXPECT_EQ(MiniGameControl::Points, Game().CollectPoints);
 }
