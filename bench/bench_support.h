@@ -1,10 +1,14 @@
 // What the benchmarks' engines run on: a log that drops its lines, no assets, and the services over them.
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/store/pref_store.h"
+#include "engine/store/save_store.h"
 
 namespace bench {
 
@@ -22,6 +26,27 @@ inline eng::EngineServices Services(eng::Log& log, eng::WallClock& clock, eng::A
   s.log = &log;
   s.clock = &clock;
   s.assets = &assets;
+  return s;
+}
+
+// The game's two stores, as files in `dir`.
+struct Stores {
+  std::unique_ptr<eng::SaveStore> saves;
+  std::unique_ptr<eng::PrefStore> prefs;
+};
+inline Stores OpenStores(const std::filesystem::path& dir, eng::Log& log) {
+  return {eng::SaveStore::Open((dir / "save.db").string(), log),
+          eng::PrefStore::Open((dir / "prefs.db").string(), log)};
+}
+
+// Services over the stores for a phone-sized view of 540 x 960 pixels.
+inline eng::EngineServices PhoneServices(eng::Log& log, eng::WallClock& clock, eng::AssetSource& assets,
+                                         const Stores& stores) {
+  eng::EngineServices s = Services(log, clock, assets);
+  s.saves = stores.saves.get();
+  s.prefs = stores.prefs.get();
+  s.view_width = 540;
+  s.view_height = 960;
   return s;
 }
 

@@ -9,8 +9,6 @@
 #include "bench_support.h"
 #include "content/scenes.h"
 #include "engine/engine.h"
-#include "engine/store/pref_store.h"
-#include "engine/store/save_store.h"
 #include "platform/sdl/desktop_services.h"
 
 namespace bench {
@@ -20,23 +18,16 @@ struct SceneBench {
   SilentLog log;
   plat::FileAssets assets{PET_ASSET_DIR};
   eng::ManualClock clock{1780315200LL * 1000000};
-  std::unique_ptr<eng::SaveStore> saves;
-  std::unique_ptr<eng::PrefStore> prefs;
+  Stores stores;
   std::unique_ptr<eng::Engine> engine;
   eng::FrameInput input;
 
   explicit SceneBench(const std::string& name) : dir(std::filesystem::temp_directory_path() / name) {
     std::filesystem::remove_all(dir);
-    saves = eng::SaveStore::Open((dir / "save.db").string(), log);
-    prefs = eng::PrefStore::Open((dir / "prefs.db").string(), log);
-    prefs->SetInt("NotFirstLaunch", 1);
-    prefs->SetInt("IsTutorial", 1);
-    eng::EngineServices s = Services(log, clock, assets);
-    s.saves = saves.get();
-    s.prefs = prefs.get();
-    s.view_width = 540;
-    s.view_height = 960;
-    engine = std::make_unique<eng::Engine>(s);
+    stores = OpenStores(dir, log);
+    stores.prefs->SetInt("NotFirstLaunch", 1);
+    stores.prefs->SetInt("IsTutorial", 1);
+    engine = std::make_unique<eng::Engine>(PhoneServices(log, clock, assets, stores));
     content::RegisterScenes(*engine);
   }
   ~SceneBench() {

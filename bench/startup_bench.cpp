@@ -8,8 +8,6 @@
 
 #include "bench_support.h"
 #include "engine/engine.h"
-#include "engine/store/pref_store.h"
-#include "engine/store/save_store.h"
 #include "game/game.h"
 #include "platform/sdl/desktop_services.h"
 #include "platform/sdl/video.h"
@@ -26,14 +24,8 @@ void BM_GameFirstFrame(benchmark::State& state) {
     std::filesystem::remove_all(dir);
     auto start = std::chrono::steady_clock::now();
     auto video = plat::Video::OpenHeadless(assets, log, 540, 960);
-    auto saves = eng::SaveStore::Open((dir / "save.db").string(), log);
-    auto prefs = eng::PrefStore::Open((dir / "prefs.db").string(), log);
-    eng::EngineServices s = bench::Services(log, clock, assets);
-    s.saves = saves.get();
-    s.prefs = prefs.get();
-    s.view_width = 540;
-    s.view_height = 960;
-    eng::Engine engine(s);
+    bench::Stores stores = bench::OpenStores(dir, log);
+    eng::Engine engine(bench::PhoneServices(log, clock, assets, stores));
     game::StartGame(engine);
     eng::FrameInput input;
     engine.Step(input);  // the loading screen comes alive
