@@ -1,7 +1,7 @@
 // The one way the game spends for stored goods. Every place that does:
 //   food (FoodManager::BuyFood), soap (Bathroom::BuySoap), furniture and clothes (RoomManager::Buy),
 //   the sleep potion (UIManager::AdSleepPotion), a mini-game's paid continue
-//   (MiniGameControl::PayToContinue).
+//   (MiniGameControl::PayToContinue), a ride and a turn on it (PlayGroundManager::Buy, PayToPlay).
 // Each is one commit of both stores that no kill can split (eng::CommitPurchase).
 #pragma once
 
