@@ -8,6 +8,7 @@
 #include "content/menu_panels.h"
 #include "content/mini_game_panel.h"
 #include "content/pet/pet.h"
+#include "content/promoted_apps.h"
 #include "content/scene_motions.h"
 #include "content/scenes.h"
 #include "content/talk.h"
@@ -113,12 +114,11 @@ void PromoPanel(eng::Engine& e, RoomManager& rooms) {
       0.8f);
   rooms.PromoPanel = panel->Parent();
   rooms.PromoPanel->SetActive(false);
-  rooms.appLinks = {"https://play.google.com/store/apps/details?id=com.pethouse.pudge",
-                    "https://play.google.com/store/apps/details?id=com.pethouse.kip"};
-  rooms.appImgs = {e.Render().LoadSprite("art/ui/promo_pudge.svg"),
-                   e.Render().LoadSprite("art/ui/promo_kip.svg")};
-  rooms.logoImgs = {e.Render().LoadSprite("art/ui/logo_pudge.svg"),
-                    e.Render().LoadSprite("art/ui/logo_kip.svg")};
+  for (const PromotedApp& app : kPromotedApps) {
+    rooms.appLinks.push_back(app.link);
+    rooms.appImgs.push_back(e.Render().LoadSprite(app.picture));
+    rooms.logoImgs.push_back(e.Render().LoadSprite(app.logo));
+  }
 }
 
 void Music(eng::Engine& e) {

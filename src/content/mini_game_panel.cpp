@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/promoted_apps.h"
 #include "content/scene_motions.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas_group.h"
@@ -86,12 +87,8 @@ void BuildMiniGamePanel(eng::Engine& e, UIManager& hub) {
   hub.ImgOther = Icon(e, "AdvertPicture", advert.object, {}, {-130, 4}, {90, 90});
   hub.TextOther = Label(e, "AdvertText", advert.object, "", {50, 0}, {270, 80},
                         {.font_size = 32, .outline = 4, .translated = false});
-  hub.OtherGamess = {
-      {e.Render().LoadSprite("art/props/party_hat.svg"), "Pudge's Party",
-       "https://play.google.com/store/apps/details?id=com.pethouse.pudge"},
-      {e.Render().LoadSprite("art/props/cake.svg"), "Kip's Bakery",
-       "https://play.google.com/store/apps/details?id=com.pethouse.kip"},
-  };
+  for (const PromotedApp& app : kPromotedApps)
+    hub.OtherGamess.push_back({e.Render().LoadSprite(app.picture), app.title, app.link});
 
   Animate(*panel, motions::Dialog("MiniGameWindowDim/MiniGameWindow"));
   panel->SetActive(false);
