@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/scene_fixture.h"
+#include "bubble_blast/bubble_visit.h"
 #include "minigames/bubble_blast/bubble_blast_manager.h"
 #include "minigames/frame/mini_game_control.h"
 
@@ -13,11 +13,10 @@ namespace bubble_test {
 
 inline constexpr int kDestroyer = -1, kSelector = -2;  // kinds of Place besides the colours 0 to 4
 
-class BubbleTest : public scene_test::SceneTest {
+class BubbleTest : public BubbleVisit {
  public:  // for the cases' tables
   // From the house to a run in progress on the starting board.
   void EnterAndPlay();
-  BubbleBlastManager& Game() { return *BubbleBlastManager::instance; }
   MiniGameControl::MiniGmEnums RunState() const { return MiniGameControl::CurrectMini; }
 
   // Empties the board and stops its gravity: the test lays its own bubbles out.

@@ -38,11 +38,7 @@ class Visit : public bubble_test::BubbleTest {
 
 TEST_F(Visit, FromTheToyBoxToTheBoardAndBackPaidOnce) {
   prefs->SetInt("Coins", 100);
-  StartHouse();
-  Tap("ToyBox");
-  StepSeconds(1.5);
-  Tap("BubbleBlastTile");
-  StepSeconds(1.5);
+  OpenFromTheToyBox();
   ASSERT_TRUE(Shown("BubbleSplash"));
   EXPECT_EQ(Ads::CurrectMiniGame, 1);
   Tap("PlayButton");

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "content/scene_fixture.h"
+#include "bubble_blast/bubble_visit.h"
 #include "engine/ui/text.h"
 #include "host/ads.h"
 #include "minigames/bubble_blast/bubble_blast_manager.h"
@@ -18,10 +18,8 @@ namespace {
 
 using State = MiniGameControl::MiniGmEnums;
 
-class BubbleBlastVisit : public scene_test::SceneTest {
+class BubbleBlastVisit : public bubble_test::BubbleVisit {
  protected:
-  BubbleBlastManager& Game() { return *BubbleBlastManager::instance; }
-
   std::vector<BubbleControl*> Bubbles() {
     std::vector<BubbleControl*> out;
     if (eng::GameObject* board = Game().Board())
@@ -78,11 +76,7 @@ class BubbleBlastVisit : public scene_test::SceneTest {
 
 TEST_F(BubbleBlastVisit, FromTheHouseAndBackPaidOnce) {
   prefs->SetInt("Coins", 100);
-  StartHouse();
-  Tap("ToyBox");
-  StepSeconds(1.5);
-  Tap("BubbleBlastTile");
-  StepSeconds(1.5);
+  OpenFromTheToyBox();
   ASSERT_EQ(E().ActiveSceneName(), "BubbleBlast");
   EXPECT_EQ(Ads::CurrectMiniGame, 1);
   Tap("PlayButton");
