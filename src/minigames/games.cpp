@@ -9,6 +9,7 @@
 #include "minigames/jump_ring/jump_ring_scene.h"
 #include "minigames/shooter/shooter_scene.h"
 #include "minigames/stickman/stickman_scene.h"
+#include "minigames/under_the_sea/under_the_sea_scene.h"
 
 namespace minigames {
 
@@ -22,6 +23,7 @@ const std::vector<MiniGameEntry> kGames = {
     {5, "Space Ranger", "Flip the Frog", "minigames/flip_the_frog/icon.svg", flip::BuildScene},
     {6, "Jumping Ring", "Jump Ring", "minigames/jump_ring/icon.svg", jump_ring::BuildScene},
     {7, "Flying Fruit", "Rope Swing", "minigames/stickman/icon.svg", stickman::BuildScene},
+    {kUnderTheSea, "UnderTheSea", "Under the Sea", "minigames/under_the_sea/icon.svg", sea::BuildScene},
 };
 
 }  // namespace

@@ -44,7 +44,7 @@ constexpr double kFrame = 1.0 / 30.0;  // the runner's fixed frame
 bool IsDebugLine(const std::string& line) {
   static const std::regex kDebug(
       "Cannot Load LevelUp|Can't play video|Cannot Find Paravan|None|UI|Arrang|Level|OtherRoom|"
-      "Microphone was not find|PointsMiniGame: [0-9]+|"
+      "Microphone was not find|PointsMiniGame: [0-9]+|end|WrongR|WrongL|"
       "(What|Sound|sound): -?[0-9]+");
   return std::regex_match(line, kDebug);
 }

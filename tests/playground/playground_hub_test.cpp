@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "character/character_controll.h"
 #include "content/scene_fixture.h"
 #include "rooms/playground/play_ground_manager.h"
 #include "state/prefs_save.h"
@@ -106,10 +107,11 @@ TEST_F(PlayGround, ATurnIsPaidLeftAndPaidAgain) {
   EXPECT_EQ(prefs->GetInt("Stars", 0), 26) << "a turn costs its play price";
   EXPECT_EQ(Hub().OnRide, 0);
 
-  // The playground unloaded mid-turn ends the turn too.
+  // The playground unloaded mid-turn ends the turn too, and the pet stays in the house.
   Hub().Unload();
   StepSeconds(1);
   EXPECT_EQ(Key("Playground", 0), 0);
+  EXPECT_TRUE(RoomManager::instance->Main) << "the pet did not leave with the ride";
 }
 
 TEST_F(PlayGround, ATapOnARideInTheViewIsRoutedByItsState) {

@@ -60,7 +60,7 @@ TEST_F(Rides, TheRoundaboutSpinsAsFastAsTheSwipeAndThrowsOffAbove1_9) {
     StepSeconds(0.5);
     EXPECT_LT(E().Time().scale, c.spin) << "the spin dies away";
     StepSeconds(4);
-    EXPECT_EQ(Pet().Object().Parent(), Seat(0)) << "the pet rides again after a throw-off";
+    EXPECT_EQ(PlayGroundManager::instance->Carrier.get(), Seat(0)) << "the pet rides again after a throw-off";
     EXPECT_EQ(PlayGroundManager::instance->OnRide, 0);
   }
 }
@@ -72,7 +72,7 @@ TEST_F(Rides, LeavingTheRoundaboutMidSpinGivesBackTimeScale1) {
   Tap("RideBackButton");
   StepSeconds(1);
   EXPECT_EQ(E().Time().scale, 1);
-  EXPECT_EQ(Pet().Object().Parent(), Pet().ParentForMe.get());
+  EXPECT_EQ(PlayGroundManager::instance->Carrier.get(), nullptr);
 }
 
 TEST_F(Rides, TheSwingThrowsThePetOffOnlyAbove0_92) {
@@ -85,7 +85,7 @@ TEST_F(Rides, TheSwingThrowsThePetOffOnlyAbove0_92) {
     EXPECT_EQ(s.Falled, strength > 0.92f) << strength;
     StepSeconds(5);
     EXPECT_FALSE(s.Falled);
-    EXPECT_EQ(Pet().Object().Parent(), Seat(2)) << "back on the seat";
+    EXPECT_EQ(PlayGroundManager::instance->Carrier.get(), Seat(2)) << "back on the seat";
   }
 }
 

@@ -139,9 +139,10 @@ eng::Template MiniGamePanels() {
             eng::Engine& e = root.GetEngine();
             root.Add<eng::Canvas>()->sorting_order = kPanelsOrder;
             auto* frame = root.Add<MiniGameControl>();
-            // The scene's wallet and click player: the house's stay in the house.
-            e.CreateObject("Wallet", &root)->Add<PrefsSave>();
-            content::HouseSounds(e, false)->Object().SetParent(&root, false);
+            // The scene's wallet and click player: the house's stay in the house. A game played over
+            // the house (Under the Sea) uses the house's own.
+            if (!PrefsSave::instance) e.CreateObject("Wallet", &root)->Add<PrefsSave>();
+            if (!SoundManager::instance) content::HouseSounds(e, false)->Object().SetParent(&root, false);
             StartHint(e, root, *frame);
             InGameBar(e, root, *frame);
             PauseMenu(e, root, *frame);

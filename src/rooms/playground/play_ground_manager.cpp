@@ -95,16 +95,31 @@ void PrefsPlayGround::EDTutorial(int i) {
 
 void PlayGroundManager::OnCreate() {
   if (!instance) instance = eng::Ref<PlayGroundManager>(this);
+  SeaExit::current = this;
 }
 
 void PlayGroundManager::OnRemove() {
   // The playground unloaded: an open turn ends with it.
   if (OnRide >= 0) RemovePlay();
   UIOpen = false;
+  if (SeaExit::current == this) SeaExit::current = nullptr;
 }
 
 void PlayGroundManager::OnFirstFrame() {
   Entry();
+}
+
+void PlayGroundManager::PetOffTheRide() {
+  Carrier = {};
+}
+
+void PlayGroundManager::OnAfterFrame() {
+  eng::GameObject* carrier = Carrier.get();
+  CharacterControll* pet = Pet();
+  if (!carrier || !pet) return;
+  const eng::Quat turn = carrier->Rotation();
+  pet->Object().SetPosition(carrier->Position() + turn.Rotate(carried_at_));
+  pet->Object().SetRotation(turn * carried_rot_);
 }
 
 void PlayGroundManager::Entry() {
@@ -159,9 +174,8 @@ eng::Routine PlayGroundManager::SelectionRoutine(bool shown) {
 
 void PlayGroundManager::ResetAll() {
   if (CharacterControll* pet = Pet()) {
-    eng::GameObject& body = pet->Object();
-    body.SetParent(pet->ParentForMe.get());
-    Place(body, PetAtHub);
+    PetOffTheRide();
+    Place(pet->Object(), PetAtHub);
   }
   for (PrefsPlayGround& ride : ListOfPos) game::SetActive(ride.EnableObj, false);
   game::SetActive(RideControls, false);
@@ -200,8 +214,13 @@ void PlayGroundManager::GoToWhat(int i) {
   CharacterControll* pet = Pet();
   if (!pet) return;
   eng::GameObject& body = pet->Object();
-  if (eng::GameObject* where = ride.Where.get()) body.SetParent(where);
   Place(body, ride.Prefs);
+  Carrier = ride.Where;
+  if (eng::GameObject* where = ride.Where.get()) {
+    const eng::Quat back = where->Rotation().Inverse();
+    carried_at_ = back.Rotate(body.Position() - where->Position());
+    carried_rot_ = back * body.Rotation();
+  }
   pet->SetAnimator(ride.Controller);
 }
 
@@ -328,6 +347,16 @@ void PlayGroundManager::PlayGame() {
   game::SetActive(BuyItemPanel, false);
   game::SetActive(PlayPanel, false);
   UIOpen = false;
+}
+
+void PlayGroundManager::SeaOpened() {
+  BlackControl::EDBlack(false, 0);
+}
+
+void PlayGroundManager::SeaClosed() {
+  if (RoomManager* rooms = RoomManager::instance.get()) game::SetActive(rooms->CaseUp, true);
+  EDAssets(true);
+  Entry();
 }
 
 void PlayGroundManager::EDAssets(bool z) {

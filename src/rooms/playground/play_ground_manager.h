@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "minigames/under_the_sea/sea_exit.h"
 
 // Where the pet stands on a ride.
 struct Posss {
@@ -35,7 +36,7 @@ struct PrefsPlayGround {
   void EDTutorial(int i);  // 1: the hint unless dismissed; 0: dismissed for good
 };
 
-class PlayGroundManager : public eng::Component {
+class PlayGroundManager : public eng::Component, public SeaExit {
  public:
   static constexpr int kRideCount = 5;  // 0 roundabout, 1 slide, 2 swing, 3 seesaw, 4 trampoline
 
@@ -65,6 +66,12 @@ class PlayGroundManager : public eng::Component {
   // --- run time ---------------------------------------------------------------------------------
   int WhatBuy = 0;  // the ride last asked for
   int OnRide = -1;  // the ride on screen, -1 on the selection
+  // The ride's `Where` the pet rides on. The pet follows it every frame instead of becoming its child:
+  // a child would move into this scene and leave with it when the playground unloads.
+  eng::ObjectRef Carrier;
+
+  // The pet stops following its ride, where it is in the world (a throw-off, a fall).
+  void PetOffTheRide();
 
   void GoToWhat(int i);
   void GoToPlayGr(int what);  // a tap on a ride in the view
@@ -83,8 +90,12 @@ class PlayGroundManager : public eng::Component {
   void ResetAll();
   void Entry();  // the first frame's steps, again after Under the Sea
 
+  void SeaOpened() override;
+  void SeaClosed() override;
+
   void OnCreate() override;
   void OnFirstFrame() override;
+  void OnAfterFrame() override;
   void OnRemove() override;
   std::span<const eng::MessageEntry> Messages() const override;
 
@@ -93,4 +104,6 @@ class PlayGroundManager : public eng::Component {
   eng::Routine LockedRoutine();
   eng::Routine PanelRoutine(eng::ObjectRef panel, bool shown);
   bool Showing(const eng::ObjectRef& o) const;
+  eng::Vec3 carried_at_;   // the pet's place in the carrier's frame
+  eng::Quat carried_rot_;  // its turn relative to the carrier
 };

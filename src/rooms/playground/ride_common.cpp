@@ -36,7 +36,7 @@ void SetPetSpeed(float speed) {
 }
 
 void PetOffTheRide() {
-  if (CharacterControll* pet = Pet()) pet->Object().SetParent(pet->ParentForMe.get());
+  if (PlayGroundManager* hub = PlayGroundManager::instance.get()) hub->PetOffTheRide();
 }
 
 void DismissHint(int ride) {
