@@ -201,6 +201,36 @@ TEST_F(CrossRoadTest, NothingMovesOrHopsOutsideARun) {
   EXPECT_NE(snapshot(), paused) << "the world goes on after the resume";
 }
 
+// Ten minutes of a tap every 0.25 s, among the travellers, each run continued when it ends: lanes,
+// objects and tweens stay within a run's worth.
+TEST_F(CrossRoadTest, TenMinutesOfTappingHoldABoundedWorld) {
+  Enter(100000);
+  const int start = SceneObjects();
+  int most_objects = 0, most_tweens = 0, most_lanes = 0, continues = 0;
+  for (int frame = 0; frame < 10 * 60 * 30;) {
+    if (MiniGameControl::CurrectMini == State::GameOver) {
+      Tap("PayContinueButton");
+      StepSeconds(0.5);
+      ++continues;
+      continue;
+    }
+    if (frame % 8 == 0) {
+      TapRoad();
+      frame += 2;
+    } else {
+      Step();
+      ++frame;
+    }
+    most_objects = std::max(most_objects, SceneObjects());
+    most_tweens = std::max(most_tweens, E().Tweens().RunningCount());
+    most_lanes = std::max(most_lanes, Lanes().ChildCount());
+  }
+  EXPECT_GT(continues, 0);
+  EXPECT_LE(most_lanes, 16);  // fourteen, and the lanes of two hops waiting to go
+  EXPECT_LT(most_objects, start + 200);
+  EXPECT_LT(most_tweens, 60);
+}
+
 TEST_F(CrossRoadTest, ATapAtTheStartScreenHopsNothing) {
   prefs->SetInt("Tutorial2", 1);
   StartHouse();

@@ -1,0 +1,171 @@
+// A player's visit to Cross Road through the headless runner, by touch from the house, played as another
+// program plays it: reading `dump` for the travellers in the lane ahead and hopping when it is clear, past
+// the coin of the fourth obstacle lane, then left behind by the camera, a paid continue, and out through
+// the pause menu with the score paid once.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/engine_fixture.h"
+#include "support/run_game.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr long long kClock = 1780315200;  // 2026-06-01T12:00:00Z
+constexpr double kFastest = 8;            // units a second of the fastest traveller
+constexpr double kLook = 0.7;             // seconds ahead a hop must be clear for: the hop and a margin
+constexpr double kClear = 3.6;            // |z| a traveller's middle keeps from the path to miss
+
+// The runner on the other end of two pipes: commands go in, each `dump` answer comes back.
+class Runner {
+ public:
+  explicit Runner(const std::string& data_dir) {
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC)) throw std::runtime_error("pipe failed");
+    int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    pid_ = test::SpawnGame(
+        {PET_GAME_BINARY, "--headless", "--data-dir", data_dir, "--clock", std::to_string(kClock)}, in[0],
+        out[1], quiet);
+    close(in[0]);
+    close(out[1]);
+    close(quiet);
+    in_ = in[1];
+    out_ = out[0];
+  }
+  ~Runner() {
+    if (in_ >= 0) close(in_);
+    close(out_);
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+  }
+  void Send(const std::string& lines) {
+    if (write(in_, lines.data(), lines.size()) != static_cast<ssize_t>(lines.size()))
+      ADD_FAILURE() << "write";
+  }
+  // The next dump, or nothing when the game stopped answering.
+  std::optional<Json> Dump() {
+    Send("dump\n");
+    for (;;) {
+      size_t end = buffer_.find('\n');
+      if (end != std::string::npos) {
+        std::string line = buffer_.substr(0, end);
+        buffer_.erase(0, end + 1);
+        return Json::parse(line);
+      }
+      pollfd p{out_, POLLIN, 0};
+      char chunk[4096];
+      if (poll(&p, 1, 60000) <= 0) return std::nullopt;
+      ssize_t n = read(out_, chunk, sizeof chunk);
+      if (n <= 0) return std::nullopt;
+      buffer_.append(chunk, static_cast<size_t>(n));
+    }
+  }
+  int Quit() {
+    Send("quit\n");
+    close(in_);
+    in_ = -1;
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int in_ = -1, out_ = -1;
+  std::string buffer_;
+};
+
+// No traveller of the lane at `x` comes near the path within kLook seconds.
+bool LaneClear(const Json& game, double x) {
+  for (const Json& t : game["travellers"]) {
+    if (t[0].get<double>() != x) continue;
+    double z = t[1], to = z + t[2].get<double>() * kFastest * kLook;
+    if (std::max(z, to) > -kClear && std::min(z, to) < kClear) return false;
+  }
+  return true;
+}
+
+TEST(CrossRoadRun, AVisitFromTheHousePaysItsScoreOnce) {
+  test::TempDir dir;
+  Runner game(dir.path().string());
+  game.Send(test::FirstStart() + "tap-object ToyBox\nwait 2\ntap-object CrossRoadTile\nwait 2\n");
+  Json start = *game.Dump();
+  game.Send("tap-object CrossPlay\nwait 1\ntap 0.5 0.5\nwait 0.5\n");  // the hint away
+  Json scored;
+  for (int look = 0; look < 600; ++look) {
+    std::optional<Json> d = game.Dump();
+    ASSERT_TRUE(d);
+    const Json& g = (*d)["minigame"]["game"];
+    ASSERT_FALSE(g["dead"]) << "hit at x " << g["character_x"] << ": " << g.dump();
+    if ((*d)["minigame"]["points"] > 0 && g["character_x"] >= 50) {
+      scored = *d;
+      break;
+    }
+    game.Send(LaneClear(g, g["character_x"].get<double>() + 5) ? "tap 0.5 0.6\nwait 0.3\n" : "step 1\n");
+  }
+  ASSERT_FALSE(scored.is_null()) << "never reached the coin";
+  // No more taps: a traveller or the camera's creep ends the run.
+  Json over;
+  for (int second = 0; second < 20; ++second) {
+    game.Send("wait 1\n");
+    std::optional<Json> d = game.Dump();
+    ASSERT_TRUE(d);
+    over = *d;
+    if (over["minigame"]["state"] == "GameOver") break;
+  }
+  game.Send("tap-object PayContinueButton\nwait 1\n");
+  Json continued = *game.Dump();
+  game.Send("tap-object PauseButton\nwait 0.5\ntap-object ExitButton\nwait 2\n");
+  Json home = *game.Dump();
+  EXPECT_EQ(game.Quit(), 0);
+
+  int coins = start["wallet"]["coins"];
+  EXPECT_EQ(start["active_scene"], "CrossRoad");
+  EXPECT_EQ(start["minigame"]["current"], 2);
+
+  int points = scored["minigame"]["points"];
+  EXPECT_EQ(points, 5) << "the coin of the fourth obstacle lane";
+  EXPECT_EQ(over["minigame"]["state"], "GameOver");
+
+  EXPECT_EQ(continued["minigame"]["state"], "EnterPanel");
+  EXPECT_EQ(continued["wallet"]["coins"], coins - 30) << "the continue was paid once";
+  EXPECT_EQ(continued["minigame"]["game"]["character_x"], 0) << "fresh lanes from x -20";
+  EXPECT_EQ(continued["minigame"]["game"]["lanes"][0], -20);
+  EXPECT_EQ(continued["minigame"]["points"], points) << "a continue keeps the score";
+
+  EXPECT_EQ(home["active_scene"], "Main");
+  EXPECT_EQ(home["wallet"]["coins"], coins - 30 + points) << "the score reached the wallet once";
+  EXPECT_EQ(home["minigame"]["how_much_points"], points);
+  EXPECT_EQ(home["minigame"]["current"], 2);
+}
+
+// The same seed and taps give the same run, bit for bit: lanes, travellers, the character and the score.
+TEST(CrossRoadRun, TheSameSeedAndTapsGiveTheSameRun) {
+  std::string script = test::FirstStart() +
+                       "tap-object ToyBox\nwait 2\ntap-object CrossRoadTile\nwait 2\n"
+                       "tap-object CrossPlay\nwait 1\ntap 0.5 0.5\nwait 0.5\n";
+  for (int tap = 0; tap < 16; ++tap) script += "tap 0.5 0.6\nwait 0.25\n";
+  script += "dump\nquit\n";
+  std::vector<Json> runs;
+  for (int run = 0; run < 2; ++run) {
+    test::TempDir dir;
+    test::GameRun r = test::RunGame(dir.path().string(), script, kClock, {"--seed", "7"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    ASSERT_EQ(r.lines.size(), 1u) << r.out;
+    runs.push_back(Json::parse(r.lines[0])["minigame"]);
+  }
+  EXPECT_GT(runs[0]["game"]["character_x"], 0);
+  EXPECT_EQ(runs[0], runs[1]);
+}
+
+}  // namespace
