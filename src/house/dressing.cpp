@@ -169,8 +169,7 @@ eng::Routine RoomManager::WaitSecWard() {
     CreateWard(kSpecial, 0, true);
   }
   co_await eng::Wait(kLeaveWardrobeWait);
-  Main->SetAnimator(kHouseMachine);
-  GoToRoom(kBedroom);  // dresses the pet again from the store
+  GoToRoom(kBedroom);  // the house's machine again, and the pet dressed again from the store
   if (game::WearsWholeOutfit()) TaskCurrect::SendMessagee("wardrobeall", 1);
   Main->LoadHue();
 }

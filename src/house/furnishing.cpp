@@ -37,10 +37,12 @@ void RoomManager::GoToArr(int i, int z) {
 }
 
 eng::Routine RoomManager::GoToAr(bool i) {
+  const int asked_in = PrefsSave::LastRoom;
   co_await eng::Wait(kArrangeWait);
   const int r = PrefsSave::LastRoom;
   Room& room = Current();
   if (i) {
+    if (r != asked_in) co_return;  // the player went to another room meanwhile: it opens as it is
     if (EnumControl::CurrectState != EnumControl::What::None || PrefsSave::EnabledAssets) {
       GetEngine().LogLine(ToString(EnumControl::CurrectState));
     } else {

@@ -106,6 +106,7 @@ void RoomManager::GoToRoom(int i) {
         b->GoToRoomDirect(0);
     });
 
+  const bool leaves_wardrobe = PrefsSave::LastRoom == kWardrobe && i != kWardrobe;
   PrefsSave::LastRoom = i;
   GetEngine().Saves().Save("LastRoom", i);
 
@@ -131,7 +132,9 @@ void RoomManager::GoToRoom(int i) {
   }
   game::SetEntryActive(target.ArrangCanvas, 0, false);
 
-  // The pet.
+  // The pet, on the wardrobe's own machine only there: the house's rooms ask for layers and parameters
+  // that machine lacks, however the wardrobe was left.
+  if (leaves_wardrobe) Main->SetAnimator(kHouseMachine);
   if (i == kWardrobe) {
     Main->SetAnimator(kWardrobeMachine);
     Main->GoToRoom(kWardrobePose);

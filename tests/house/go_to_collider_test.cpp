@@ -111,6 +111,22 @@ TEST_F(RoomObjects, TheWardrobeDoorMarksTheHintAndOpensTheWardrobeToArrange) {
   EXPECT_FALSE(GoToCollider::clicked);
 }
 
+// A room button in the moment before arrange mode opens: the kitchen is the plain kitchen, and the pet
+// is back on the house's machine (the wardrobe's lacks the kitchen's layers and parameters).
+TEST_F(RoomObjects, ARoomLeftBeforeTheWardrobeOpensIsPlainAndThePetOnTheHouseMachine) {
+  LoadHouse();
+  rooms->GoToRoom(3);
+  Tap(wardrobe_door);
+  StepSeconds(0.45);
+  ASSERT_EQ(PrefsSave::LastRoom, 4);
+  rooms->GoToRoom(1);  // what the kitchen button does
+  StepSeconds(0.5);
+  EXPECT_EQ(PrefsSave::LastRoom, 1);
+  EXPECT_EQ(EnumControl::CurrectState, What::None);
+  EXPECT_TRUE(Shown(hud));
+  EXPECT_EQ(pet->Anim->Controller(), pet->AnimControllers[0]);
+}
+
 TEST_F(RoomObjects, AnObjectWhoseTargetIsMissingAnswersAndLeavesTheHouseFree) {
   struct Case {
     const char* what;
