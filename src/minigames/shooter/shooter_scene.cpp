@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "content/widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/touch_zone.h"
@@ -19,6 +18,7 @@
 #include "minigames/frame/mini_game_sound.h"
 #include "minigames/shooter/shooter_drag.h"
 #include "minigames/shooter/shooter_manager.h"
+#include "widgets/widgets.h"
 
 namespace shooter {
 

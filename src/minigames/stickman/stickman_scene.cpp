@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "content/widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/touch_zone.h"
@@ -23,6 +22,7 @@
 #include "minigames/stickman/player.h"
 #include "minigames/stickman/sky_scroll.h"
 #include "minigames/stickman/stickman_manager.h"
+#include "widgets/widgets.h"
 
 namespace stickman {
 
