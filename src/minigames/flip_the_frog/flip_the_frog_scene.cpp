@@ -13,17 +13,14 @@
 #include "engine/render/shape_renderer.h"
 #include "engine/render/solid_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "localization/tx_loc.h"
 #include "minigames/flip_the_frog/camera_follow.h"
 #include "minigames/flip_the_frog/coin_trigger.h"
 #include "minigames/flip_the_frog/flip_the_frog_manager.h"
 #include "minigames/flip_the_frog/player_move.h"
 #include "minigames/frame/frame_panels.h"
+#include "minigames/frame/start_screen.h"
+#include "widgets/widgets.h"
 
 namespace flip {
 
@@ -33,8 +30,6 @@ using eng::Color;
 using eng::Vec2;
 using eng::Vec3;
 
-constexpr Color kInk = Color::Hex(0x5A3A2E);
-constexpr Color kCream = Color::Hex(0xFFF8EC);
 constexpr float kViewHalfHeight = 1300;     // the game's units from the view's centre to its top
 constexpr float kViewHalfWidth = 732;       // at 9:16
 constexpr Vec3 kCameraStart{0, 600, -150};  // the frog sits in the lower part of the view
@@ -46,55 +41,6 @@ constexpr float kGravity = 9;  // m/s²: a full pull climbs 18 m (1800 units), a
 const Vec3 kAnchors[] = {{-450, -350, 0}, {0, 0, 0}, {450, 350, 0}};
 const Vec3 kCoinAnchors[] = {{-300, 0, 0}, {300, 0, 0}};
 
-// --- the screen's widgets, canvas units ----------------------------------------------------------
-
-eng::GameObject* Widget(eng::Engine& e, const std::string& name, eng::GameObject* parent, Vec2 pos,
-                        Vec2 size) {
-  eng::GameObject* o = e.CreateObject(name, parent);
-  o->SetLocalPosition({pos.x, pos.y, 0});
-  o->Add<eng::UIRect>()->size = size;
-  return o;
-}
-
-eng::Image* Picture(eng::Engine& e, const std::string& name, eng::GameObject* parent, const std::string& art,
-                    Vec2 pos, float scale = 1) {
-  eng::Sprite sprite = e.Render().LoadSprite("art/" + art);
-  auto* image = Widget(e, name, parent, pos, sprite.size * scale)->Add<eng::Image>();
-  image->sprite = sprite;
-  image->raycast_target = false;
-  return image;
-}
-
-eng::Text* Label(eng::Engine& e, const std::string& name, eng::GameObject* parent, const std::string& text,
-                 Vec2 pos, Vec2 size, float font_size, Color color = kCream, float outline = 5) {
-  auto* label = Widget(e, name, parent, pos, size)->Add<eng::Text>();
-  label->text = text;
-  label->font_size = font_size;
-  label->color = color;
-  label->outline = outline;
-  label->bold = true;
-  return label;
-}
-
-// A label whose English text is a catalog key: it shows in the player's language.
-eng::Text* Words(eng::Engine& e, const std::string& name, eng::GameObject* parent, const std::string& text,
-                 Vec2 pos, Vec2 size, float font_size, Color color = kCream, float outline = 5) {
-  eng::Text* label = Label(e, name, parent, text, pos, size, font_size, color, outline);
-  label->Object().Add<tx_LOC>();
-  return label;
-}
-
-template <class Fn>
-void ManagerButton(eng::Engine& e, const std::string& name, eng::GameObject* parent, const std::string& art,
-                   Vec2 pos, FlipTheFrogManager& manager, Fn fn) {
-  eng::Image* face = Picture(e, name, parent, art, pos);
-  face->raycast_target = true;
-  eng::Ref<FlipTheFrogManager> ref(&manager);
-  face->Object().Add<eng::Button>()->AddListener([ref, fn] {
-    if (FlipTheFrogManager* m = ref.get()) fn(*m);
-  });
-}
-
 // --- the world, the game's units ---------------------------------------------------------------------
 
 eng::SolidRenderer* Solid(eng::GameObject& o, eng::Solid kind, Vec3 size, Color color) {
@@ -103,7 +49,7 @@ eng::SolidRenderer* Solid(eng::GameObject& o, eng::Solid kind, Vec3 size, Color 
   solid->size = size;
   solid->color = color;
   solid->outline = 6;
-  solid->outline_color = kInk;
+  solid->outline_color = content::kInk;
   return solid;
 }
 
@@ -175,7 +121,7 @@ void BuildHazard(eng::Engine& e, eng::GameObject& world, FlipTheFrogManager& man
     shape->points = {{-kToothWidth / 2, -40}, {0, 70}, {kToothWidth / 2, -40}};
     shape->color = Color::Hex(0xE2574C);
     shape->outline = 6;
-    shape->outline_color = kInk;
+    shape->outline_color = content::kInk;
     shape->sorting_order = 3;
   }
   eng::GameObject* base = e.CreateObject("SpikeBase", spikes);
@@ -184,7 +130,7 @@ void BuildHazard(eng::Engine& e, eng::GameObject& world, FlipTheFrogManager& man
   rock->size = {2 * kViewHalfWidth + 40, 170};
   rock->color = Color::Hex(0x6B4C7A);
   rock->outline = 6;
-  rock->outline_color = kInk;
+  rock->outline_color = content::kInk;
   rock->sorting_order = 4;
   manager.Hazard = hazard;
 
@@ -263,44 +209,21 @@ void BuildCamera(eng::Engine& e, eng::GameObject& world, FlipTheFrogManager& man
 }
 
 void BuildScreen(eng::Engine& e, FlipTheFrogManager& manager) {
-  eng::GameObject* canvas = e.CreateObject("FrogCanvas");
-  canvas->Add<eng::Canvas>()->sorting_order = 10;
+  eng::GameObject* canvas = content::Canvas(e, "FrogCanvas", 10);
   // The playfield a finger uses: the whole screen below the frame's controls.
-  eng::GameObject* zone =
-      Widget(e, "FlingZone", canvas, {}, {eng::Renderer::kCanvasWidth, eng::Renderer::kCanvasHeight});
+  eng::GameObject* zone = content::Group(e, "FlingZone", canvas);
+  zone->Add<eng::UIRect>()->size = {eng::Renderer::kCanvasWidth, eng::Renderer::kCanvasHeight};
   zone->Add<eng::TouchZone>()->size = {eng::Renderer::kCanvasWidth, eng::Renderer::kCanvasHeight};
-
-  Picture(e, "FrogScoreCoin", canvas, "ui/coin.svg", {-440, 860}, 0.9f);
-  manager.CollectText = Label(e, "FrogScore", canvas, "0", {-250, 860}, {260, 100}, 70);
-  manager.CollectText->align = eng::TextAlign::Left;
-
-  eng::GameObject* splash = e.CreateObject("FrogSplash", canvas);
-  splash->Add<eng::UIRect>()->size = {eng::Renderer::kCanvasWidth, eng::Renderer::kCanvasHeight};
-  auto* dim = splash->Add<eng::Image>();
-  dim->color = Color::Hex(0x1B3A30, 0.45f);
-  Picture(e, "FrogSplashPanel", splash, "ui/panel.svg", {0, 80});
-  Picture(e, "FrogSplashIcon", splash, "minigames/flip_the_frog/icon.svg", {0, 430}, 1.1f);
-  Words(e, "FrogTitle", splash, "Flip the Frog", {0, 230}, {800, 120}, 92, kCream, 8);
-  Words(e, "FrogSplashHint", splash,
-        "Press, pull back and let go: the frog jumps the other way. Climb the stones, catch the coins, "
-        "keep off the spikes!",
-        {0, 10}, {720, 280}, 50, kInk, 0)
-      ->bold = false;
-  ManagerButton(e, "FrogPlay", splash, "ui/button_pill_green.svg", {0, -250}, manager,
-                [](FlipTheFrogManager& m) { m.EDSplash(false); });
-  Words(e, "FrogPlayLabel", splash->Children().back(), "Play", {0, 4}, {300, 100}, 64, kCream, 6);
-  ManagerButton(e, "FrogClose", splash, "ui/close.svg", {400, 480}, manager,
-                [](FlipTheFrogManager& m) { m.Close(); });
-  splash->SetActive(false);
-  manager.Splash = splash;
-
-  eng::GameObject* hint = e.CreateObject("FrogHint", canvas);
-  hint->SetLocalPosition({0, 420, 0});
-  Picture(e, "FrogHintPanel", hint, "ui/panel_small.svg", {});
-  Words(e, "FrogHintText", hint, "Pull down and let go to jump!", {0, 90}, {640, 160}, 58, kInk, 0);
-  Picture(e, "FrogHintFinger", hint, "ui/finger_hint.svg", {0, -80}, 0.8f);
-  hint->SetActive(false);
-  manager.Tutorial = hint;
+  minigames::BuildStartScreen(
+      e, canvas, manager,
+      {.prefix = "Frog",
+       .icon = "minigames/flip_the_frog/icon.svg",
+       .dim = Color::Hex(0x1B3A30, 0.45f),
+       .title = "Flip the Frog",
+       .rules =
+           "Press, pull back and let go: the frog jumps the other way. Climb the stones, catch the coins, "
+           "keep off the spikes!",
+       .hint = "Pull down and let go to jump!"});
 }
 
 }  // namespace

@@ -14,16 +14,13 @@
 #include "engine/render/solid_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "localization/tx_loc.h"
 #include "minigames/frame/frame_panels.h"
+#include "minigames/frame/start_screen.h"
 #include "minigames/jump_ring/jump_ring_manager.h"
 #include "minigames/jump_ring/ring_jump.h"
 #include "minigames/jump_ring/trigger_ball_in.h"
+#include "widgets/widgets.h"
 
 namespace jump_ring {
 
@@ -32,9 +29,6 @@ namespace {
 using eng::Color;
 using eng::Vec2;
 using eng::Vec3;
-
-constexpr Color kInk = Color::Hex(0x5A3A2E);
-constexpr Color kCream = Color::Hex(0xFFF8EC);
 
 // The tank in its own units: the floor's top, the inner walls, the glass front and back, the water's top.
 // It stands scaled by kTankScale in the world, where a jump's 4.8 a second carries a ring half across.
@@ -54,56 +48,6 @@ const Vec3 kRingStarts[] = {{-1.9f, kFloorY + kRingTube / 2, 0.05f},
                             {1.9f, kFloorY + kRingTube / 2, 0.05f},
                             {-1.2f, kFloorY + 0.9f, 0}};
 
-// --- the screen's widgets, canvas units ----------------------------------------------------------
-
-eng::GameObject* Widget(eng::Engine& e, const std::string& name, eng::GameObject* parent, Vec2 pos,
-                        Vec2 size) {
-  eng::GameObject* o = e.CreateObject(name, parent);
-  o->SetLocalPosition({pos.x, pos.y, 0});
-  o->Add<eng::UIRect>()->size = size;
-  return o;
-}
-
-eng::Image* Picture(eng::Engine& e, const std::string& name, eng::GameObject* parent, const std::string& art,
-                    Vec2 pos, float scale = 1) {
-  eng::Sprite sprite = e.Render().LoadSprite("art/" + art);
-  auto* image = Widget(e, name, parent, pos, sprite.size * scale)->Add<eng::Image>();
-  image->sprite = sprite;
-  image->raycast_target = false;
-  return image;
-}
-
-eng::Text* Label(eng::Engine& e, const std::string& name, eng::GameObject* parent, const std::string& text,
-                 Vec2 pos, Vec2 size, float font_size, Color color = kCream, float outline = 5) {
-  auto* label = Widget(e, name, parent, pos, size)->Add<eng::Text>();
-  label->text = text;
-  label->font_size = font_size;
-  label->color = color;
-  label->outline = outline;
-  label->bold = true;
-  return label;
-}
-
-// A label whose English text is a catalog key: it shows in the player's language.
-eng::Text* Words(eng::Engine& e, const std::string& name, eng::GameObject* parent, const std::string& text,
-                 Vec2 pos, Vec2 size, float font_size, Color color = kCream, float outline = 5) {
-  eng::Text* label = Label(e, name, parent, text, pos, size, font_size, color, outline);
-  label->Object().Add<tx_LOC>();
-  return label;
-}
-
-template <class Fn>
-eng::GameObject* ManagerButton(eng::Engine& e, const std::string& name, eng::GameObject* parent,
-                               const std::string& art, Vec2 pos, JumpRingManager& manager, Fn fn) {
-  eng::Image* face = Picture(e, name, parent, art, pos);
-  face->raycast_target = true;
-  eng::Ref<JumpRingManager> ref(&manager);
-  face->Object().Add<eng::Button>()->AddListener([ref, fn] {
-    if (JumpRingManager* m = ref.get()) fn(*m);
-  });
-  return &face->Object();
-}
-
 // --- the tank, metres ----------------------------------------------------------------------------------
 
 eng::SolidRenderer* Solid(eng::GameObject& o, eng::Solid kind, Vec3 size, Color color) {
@@ -112,7 +56,7 @@ eng::SolidRenderer* Solid(eng::GameObject& o, eng::Solid kind, Vec3 size, Color 
   solid->size = size;
   solid->color = color;
   solid->outline = 0.03f;
-  solid->outline_color = kInk;
+  solid->outline_color = content::kInk;
   return solid;
 }
 
@@ -163,7 +107,7 @@ void BuildTank(eng::Engine& e, eng::GameObject& world, JumpRingManager& manager)
   text->text = JumpRingManager::ClockText(JumpRingManager::kRunSeconds);
   text->font_size = 0.55f;
   text->box = {1.6f, 0.7f};
-  text->color = kInk;
+  text->color = content::kInk;
   text->outline = 0;
   text->sorting_order = 4;
   manager.TimerText = text;
@@ -273,45 +217,23 @@ eng::Template ScoreBurst() {
 }
 
 void BuildScreen(eng::Engine& e, JumpRingManager& manager) {
-  eng::GameObject* canvas = e.CreateObject("RingCanvas");
-  canvas->Add<eng::Canvas>()->sorting_order = 10;
+  eng::GameObject* canvas = content::Canvas(e, "RingCanvas", 10);
   // The two halves of the tank a finger taps.
   for (float side : {-1.0f, 1.0f}) {
-    eng::GameObject* zone =
-        Widget(e, side < 0 ? "TapLeft" : "TapRight", canvas, {side * eng::Renderer::kCanvasWidth / 4, 0},
-               {eng::Renderer::kCanvasWidth / 2, eng::Renderer::kCanvasHeight});
+    eng::GameObject* zone = content::Group(e, side < 0 ? "TapLeft" : "TapRight", canvas,
+                                           {side * eng::Renderer::kCanvasWidth / 4, 0});
+    zone->Add<eng::UIRect>()->size = {eng::Renderer::kCanvasWidth / 2, eng::Renderer::kCanvasHeight};
     zone->Add<eng::TouchZone>()->size = {eng::Renderer::kCanvasWidth / 2, eng::Renderer::kCanvasHeight};
   }
-  Picture(e, "RingScoreCoin", canvas, "ui/coin.svg", {-440, 860}, 0.9f);
-  manager.CollectText = Label(e, "RingScore", canvas, "0", {-250, 860}, {260, 100}, 70);
-  manager.CollectText->align = eng::TextAlign::Left;
-
-  eng::GameObject* splash = e.CreateObject("RingSplash", canvas);
-  splash->Add<eng::UIRect>()->size = {eng::Renderer::kCanvasWidth, eng::Renderer::kCanvasHeight};
-  splash->Add<eng::Image>()->color = Color::Hex(0x12304A, 0.45f);
-  Picture(e, "RingSplashPanel", splash, "ui/panel.svg", {0, 80});
-  Picture(e, "RingSplashIcon", splash, "minigames/jump_ring/icon.svg", {0, 430}, 1.1f);
-  Words(e, "RingTitle", splash, "Jump Ring", {0, 230}, {800, 120}, 92, kCream, 8);
-  Words(e, "RingSplashHint", splash,
-        "Tap left or right: every ring jumps that way. Land the rings on the peg before the clock runs out!",
-        {0, 10}, {720, 280}, 50, kInk, 0)
-      ->bold = false;
-  eng::GameObject* play = ManagerButton(e, "RingPlay", splash, "ui/button_pill_green.svg", {0, -250}, manager,
-                                        [](JumpRingManager& m) { m.EDSplash(false); });
-  Words(e, "RingPlayLabel", play, "Play", {0, 4}, {300, 100}, 64, kCream, 6);
-  ManagerButton(e, "RingClose", splash, "ui/close.svg", {400, 480}, manager,
-                [](JumpRingManager& m) { m.Close(); });
-  splash->SetActive(false);
-  manager.Splash = splash;
-
-  eng::GameObject* hint = e.CreateObject("RingHint", canvas);
-  hint->SetLocalPosition({0, 420, 0});
-  Picture(e, "RingHintPanel", hint, "ui/panel_small.svg", {});
-  Words(e, "RingHintText", hint, "Tap left or right to make the rings jump!", {0, 90}, {640, 160}, 54, kInk,
-        0);
-  Picture(e, "RingHintFinger", hint, "ui/finger_hint.svg", {0, -80}, 0.8f);
-  hint->SetActive(false);
-  manager.Tutorial = hint;
+  minigames::BuildStartScreen(e, canvas, manager,
+                              {.prefix = "Ring",
+                               .icon = "minigames/jump_ring/icon.svg",
+                               .dim = Color::Hex(0x12304A, 0.45f),
+                               .title = "Jump Ring",
+                               .rules = "Tap left or right: every ring jumps that way. Land the rings on the "
+                                        "peg before the clock runs out!",
+                               .hint = "Tap left or right to make the rings jump!",
+                               .hint_font_size = 54});
 }
 
 }  // namespace
