@@ -205,26 +205,20 @@ void Hud(eng::Engine& e, eng::GameObject* canvas, Manager& m) {
 
 void StartScreen(eng::Engine& e, eng::GameObject* canvas, Manager& m) {
   eng::Ref<Manager> ref(&m);
-  eng::Image* dim = content::Rectangle(e, "BubbleSplash", canvas, {},
-                                       {eng::Renderer::kCanvasWidth, eng::Renderer::kCanvasHeight},
-                                       eng::Color::Hex(0x1B1430, 0.45f));
-  dim->raycast_target = true;  // the board below takes no touch
-  eng::GameObject* splash = &dim->Object();
-  eng::GameObject* panel = &content::Picture(e, "SplashPanel", splash, "ui/panel.svg", {0, 80})->Object();
-  content::Label(e, "SplashTitle", panel, "Bubble Blast", {0, 520}, {700, 110},
-                 {.font_size = 74, .outline = 6});
-  content::Picture(e, "SplashPicture", panel, "minigames/bubble_blast/icon.svg", {0, 200}, 1.3f);
-  content::Label(e, "SplashRules", panel,
-                 "Draw a line through 3 or more bubbles of one colour. You have 10 steps!", {0, -110},
-                 {720, 200}, {.font_size = 46, .color = content::kInk, .outline = 0});
-  minigames::StartPlayButton(e, splash, [ref] {
-    if (Manager* g = ref.get()) g->EDSplash(false);
-  });
-  content::PictureButton(e, "CloseButton", splash, "ui/close.svg", {420, 820}, [ref] {
-    if (Manager* g = ref.get()) g->Close();
-  });
-  m.Splash = splash;
-  splash->SetActive(false);
+  m.Splash = minigames::BoardStartScreen(
+      e, canvas,
+      {.name = "BubbleSplash",
+       .title = "Bubble Blast",
+       .picture = "minigames/bubble_blast/icon.svg",
+       .rules = "Draw a line through 3 or more bubbles of one colour. You have 10 steps!",
+       .rules_height = 200,
+       .rules_font_size = 46},
+      [ref] {
+        if (Manager* g = ref.get()) g->EDSplash(false);
+      },
+      [ref] {
+        if (Manager* g = ref.get()) g->Close();
+      });
 }
 
 void Hint(eng::Engine& e, eng::GameObject* canvas, Manager& m) {

@@ -134,6 +134,24 @@ content::ButtonParts StartPlayButton(eng::Engine& e, eng::GameObject* parent,
                               std::move(on_click), {60, 0}, {290, 110}, 72);
 }
 
+eng::GameObject* BoardStartScreen(eng::Engine& e, eng::GameObject* canvas, const BoardStartLook& look,
+                                  std::function<void()> on_play, std::function<void()> on_close) {
+  eng::Image* dim = content::Rectangle(e, look.name, canvas, {},
+                                       {eng::Renderer::kCanvasWidth, eng::Renderer::kCanvasHeight},
+                                       eng::Color::Hex(0x1B1430, 0.45f));
+  dim->raycast_target = true;  // the game below takes no touch
+  eng::GameObject* splash = &dim->Object();
+  eng::GameObject* panel = &content::Picture(e, "SplashPanel", splash, "ui/panel.svg", {0, 80})->Object();
+  content::Label(e, "SplashTitle", panel, look.title, {0, 520}, {700, 110}, {.font_size = 74, .outline = 6});
+  content::Picture(e, "SplashPicture", panel, look.picture, {0, 200}, 1.3f);
+  content::Label(e, "SplashRules", panel, look.rules, {0, -110}, {720, look.rules_height},
+                 {.font_size = look.rules_font_size, .color = content::kInk, .outline = 0});
+  StartPlayButton(e, splash, std::move(on_play));
+  content::PictureButton(e, "CloseButton", splash, "ui/close.svg", {420, 820}, std::move(on_close));
+  splash->SetActive(false);
+  return splash;
+}
+
 eng::Template MiniGamePanels() {
   return {"MiniGamePanels", [](eng::GameObject& root) {
             eng::Engine& e = root.GetEngine();

@@ -25,6 +25,21 @@ eng::Template MiniGamePanels();
 // it, as on the house's own play buttons.
 content::ButtonParts StartPlayButton(eng::Engine& e, eng::GameObject* parent, std::function<void()> on_click);
 
+// The start screen of a board game (Bubble Blast, Ball Merge, Rope Swing), inactive; the tap-and-fling
+// games have their own, with score and hint, in start_screen.h. A dim over the whole canvas that takes every
+// touch (object `name`), the panel with the game's title, picture and rules, the "PlayButton" and the
+// "CloseButton".
+struct BoardStartLook {
+  std::string name;
+  std::string title;
+  std::string picture;  // under assets/art/
+  std::string rules;
+  float rules_height = 240;
+  float rules_font_size = 44;
+};
+eng::GameObject* BoardStartScreen(eng::Engine& e, eng::GameObject* canvas, const BoardStartLook& look,
+                                  std::function<void()> on_play, std::function<void()> on_close);
+
 // A game's sound player on an object "MiniGameSound": the mini-game music fading in on its own source,
 // and `clips` (file names under assets/sounds/, without ".wav"), numbered in that order, on four sources.
 MiniGameSound* GameSounds(eng::Engine& e, const std::vector<std::string>& clips);

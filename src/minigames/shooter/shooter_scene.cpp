@@ -172,27 +172,19 @@ void Hud(eng::Engine& e, eng::GameObject* canvas, Manager& m) {
 
 void StartScreen(eng::Engine& e, eng::GameObject* canvas, Manager& m) {
   eng::Ref<Manager> ref(&m);
-  eng::Image* dim = content::Rectangle(e, "ShooterSplash", canvas, {},
-                                       {eng::Renderer::kCanvasWidth, eng::Renderer::kCanvasHeight},
-                                       eng::Color::Hex(0x1B1430, 0.45f));
-  dim->raycast_target = true;  // the game below takes no touch
-  eng::GameObject* splash = &dim->Object();
-  eng::GameObject* panel = &content::Picture(e, "SplashPanel", splash, "ui/panel.svg", {0, 80})->Object();
-  content::Label(e, "SplashTitle", panel, "Ball Merge", {0, 520}, {700, 110},
-                 {.font_size = 74, .outline = 6});
-  content::Picture(e, "SplashPicture", panel, "minigames/shooter/icon.svg", {0, 200}, 1.3f);
-  content::Label(e, "SplashRules", panel,
-                 "Slide and let go to drop a ball. Two balls of one size merge into a bigger one. Make the "
-                 "biggest ball!",
-                 {0, -110}, {720, 240}, {.font_size = 44, .color = content::kInk, .outline = 0});
-  content::PictureButton(e, "PlayButton", splash, "ui/button_start.svg", {0, -560}, [ref] {
-    if (Manager* g = ref.get()) g->EDSplash(false);
-  });
-  content::PictureButton(e, "CloseButton", splash, "ui/close.svg", {420, 820}, [ref] {
-    if (Manager* g = ref.get()) g->Close();
-  });
-  m.Splash = splash;
-  splash->SetActive(false);
+  m.Splash = minigames::BoardStartScreen(
+      e, canvas,
+      {.name = "ShooterSplash",
+       .title = "Ball Merge",
+       .picture = "minigames/shooter/icon.svg",
+       .rules = "Slide and let go to drop a ball. Two balls of one size merge into a bigger one. Make the "
+                "biggest ball!"},
+      [ref] {
+        if (Manager* g = ref.get()) g->EDSplash(false);
+      },
+      [ref] {
+        if (Manager* g = ref.get()) g->Close();
+      });
 }
 
 void Hint(eng::Engine& e, eng::GameObject* canvas, Manager& m) {
