@@ -3,7 +3,6 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body_3d.h"
 #include "engine/statics.h"
 #include "game/instance.h"
@@ -164,13 +163,7 @@ void FlipTheFrogManager::CreateParticle(int i, eng::GameObject& What) {
 }
 
 void FlipTheFrogManager::PlaySound(int i, float delay) {
-  auto* source = Object().Get<eng::AudioSource>();
-  if (!source || i < 0 || i >= static_cast<int>(ListOfSounds.size())) return;
-  source->clip = ListOfSounds[i];
-  if (delay > 0)
-    source->PlayDelayed(delay);
-  else
-    source->Play();
+  PlayOwnClip(ListOfSounds, i, delay);
 }
 
 void FlipTheFrogManager::RideWithCamera() {

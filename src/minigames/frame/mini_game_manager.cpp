@@ -1,5 +1,6 @@
 #include "minigames/frame/mini_game_manager.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/input/input_router.h"
 #include "engine/store/pref_store.h"
 #include "game/instance.h"
@@ -104,4 +105,15 @@ std::span<const eng::MessageEntry> MiniGameManager::Messages() const {
       eng::Message("Close", &MiniGameManager::Close),
   };
   return entries;
+}
+
+void MiniGameManager::PlayOwnClip(const std::vector<std::shared_ptr<eng::AudioClip>>& clips, int i,
+                                  float delay) {
+  auto* source = Object().Get<eng::AudioSource>();
+  if (!source || i < 0 || i >= static_cast<int>(clips.size())) return;
+  source->clip = clips[i];
+  if (delay > 0)
+    source->PlayDelayed(delay);
+  else
+    source->Play();
 }

@@ -8,9 +8,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 #include "minigames/frame/game_pointer.h"
@@ -70,6 +73,9 @@ class MiniGameManager : public eng::Component {
  protected:
   void CreateMiniPanels();
   void ShowPoints();
+  // Clip `i` of `clips` on this object's own source, after `delay` seconds (at once for 0); nothing for a
+  // number not in the list or without a source.
+  void PlayOwnClip(const std::vector<std::shared_ptr<eng::AudioClip>>& clips, int i, float delay);
   // Hooks of the default EDSplash: the game's clean-up before its start screen shows, and what a run
   // builds once the start screen is gone.
   virtual void ClearWorld() {}

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/audio/audio_source.h"
 #include "engine/statics.h"
 #include "engine/tween/tween.h"
 #include "game/instance.h"
@@ -88,13 +87,7 @@ void JumpRingManager::CreateParticle(eng::GameObject& where) {
 }
 
 void JumpRingManager::PlaySound(int i, float delay) {
-  auto* source = Object().Get<eng::AudioSource>();
-  if (!source || i < 0 || i >= static_cast<int>(ListOfSounds.size())) return;
-  source->clip = ListOfSounds[i];
-  if (delay > 0)
-    source->PlayDelayed(delay);
-  else
-    source->Play();
+  PlayOwnClip(ListOfSounds, i, delay);
 }
 
 void JumpRingManager::GameFrame() {
