@@ -8,10 +8,8 @@
 #include "character/character_controll.h"
 #include "character/character_room_scriptable.h"
 #include "content/layout.h"
-#include "content/motion.h"
 #include "content/room_art.h"
 #include "content/scene_motions.h"
-#include "content/widgets.h"
 #include "engine/input/touch_zone.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas_group.h"
@@ -19,6 +17,8 @@
 #include "rooms/playground/go_to_play_gr.h"
 #include "rooms/playground/play_ground_manager.h"
 #include "rooms/playground/playground_hooks.h"
+#include "widgets/motion.h"
+#include "widgets/widgets.h"
 
 namespace content::playground {
 
