@@ -2,11 +2,9 @@
 // the camera, the spikes, and the presses that the pause or the frame's controls take.
 #include <gtest/gtest.h>
 
-#include "content/scene_fixture.h"
+#include "content/mini_game_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body_3d.h"
-#include "host/ads.h"
-#include "house/room_manager.h"
 #include "minigames/flip_the_frog/camera_follow.h"
 #include "minigames/flip_the_frog/flip_the_frog_manager.h"
 #include "minigames/flip_the_frog/player_move.h"
@@ -20,25 +18,11 @@ using Type = eng::PointerEvent::Type;
 // Screen fractions of one reference unit (the 1080 x 1920 portrait screen).
 constexpr float kRefX = 1.0f / 1080, kRefY = 1.0f / 1920;
 
-class FlipTheFrogTest : public scene_test::SceneTest {
+class FlipTheFrogTest : public scene_test::MiniGameTest {
  protected:
   // From the house, as the launcher's tile enters it, to a run with the hint already seen.
   void Enter(int coins = 100, bool hint_seen = true) {
-    prefs->SetInt("Coins", coins);
-    if (hint_seen) prefs->SetInt("Tutorial5", 1);
-    StartHouse();
-    Ads::CurrectMiniGame = flip::kIndex;
-    RoomManager::instance->GoToMiniGame(flip::kScene);
-    StepSeconds(1);
-    ASSERT_TRUE(Shown("FrogSplash"));
-    Tap("FrogPlay");
-    StepSeconds(0.3);
-    ASSERT_EQ(MiniGameControl::CurrectMini, State::EnterPanel);
-  }
-  void Finger(Type type, eng::Vec2 at, int finger = 0) {
-    eng::FrameInput in;
-    in.pointer.push_back({type, at, finger});
-    Step(1, in);
+    EnterGame(flip::kIndex, flip::kScene, "Frog", coins, hint_seen);
   }
   // A press at `from`, a pull to `to` over a few frames, and the release there (screen fractions).
   void Fling(eng::Vec2 from, eng::Vec2 to) {

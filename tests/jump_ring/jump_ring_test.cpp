@@ -5,11 +5,9 @@
 #include <cmath>
 
 #include "character/sound_manager.h"
-#include "content/scene_fixture.h"
+#include "content/mini_game_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body_3d.h"
-#include "host/ads.h"
-#include "house/room_manager.h"
 #include "minigames/frame/mini_game_control.h"
 #include "minigames/jump_ring/jump_ring_manager.h"
 #include "minigames/jump_ring/ring_jump.h"
@@ -19,27 +17,9 @@ namespace {
 using State = MiniGameControl::MiniGmEnums;
 using Type = eng::PointerEvent::Type;
 
-class JumpRingTest : public scene_test::SceneTest {
+class JumpRingTest : public scene_test::MiniGameTest {
  protected:
-  void Enter(int coins = 100) {
-    prefs->SetInt("Coins", coins);
-    prefs->SetInt("Tutorial6", 1);
-    StartHouse();
-    Ads::CurrectMiniGame = jump_ring::kIndex;
-    RoomManager::instance->GoToMiniGame(jump_ring::kScene);
-    StepSeconds(1);
-    ASSERT_TRUE(Shown("RingSplash"));
-    Tap("RingPlay");
-    StepSeconds(0.3);
-    ASSERT_EQ(MiniGameControl::CurrectMini, State::EnterPanel);
-  }
-  void TapAt(eng::Vec2 at) {
-    for (Type type : {Type::Press, Type::Release}) {
-      eng::FrameInput in;
-      in.pointer.push_back({type, at, 0});
-      Step(1, in);
-    }
-  }
+  void Enter(int coins = 100) { EnterGame(jump_ring::kIndex, jump_ring::kScene, "Ring", coins); }
   JumpRingManager& Game() { return *JumpRingManager::instance; }
   eng::RigidBody3D& Ring(int i) { return *Object("Ring" + std::to_string(i))->Get<eng::RigidBody3D>(); }
   // A ring held still just over the peg's tip, then let go.
