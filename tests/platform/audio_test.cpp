@@ -84,4 +84,24 @@ TEST_F(Audio, DiskDriverRecordsEverythingQueued) {
   EXPECT_EQ(out->Mode(), AudioMode::Silent);  // drained: the device is closed
 }
 
+TEST_F(Audio, PausedTheDeviceOwesNothingForTheTimeAway) {
+  test::TempDir dir;
+  std::string file = dir.file("sound.raw");
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  std::unique_ptr<AudioOut> out = OpenWith("disk");
+  unsetenv("SDL_DISKAUDIOFILE");
+  ASSERT_EQ(out->Mode(), AudioMode::Record);
+  for (int i = 0; i < 5; ++i) out->Pump(1.0 / 30);
+  out->SetPaused(true);
+  out->Pump(3600);  // an hour away, if anything still pumped
+  out->SetPaused(false);
+  EXPECT_FALSE(out->Paused());
+  for (int i = 0; i < 5; ++i) out->Pump(1.0 / 30);
+  out->Drain(10);
+  const double played_bytes = E().Audio().SampleRate() / 3.0 * 2 * sizeof(float);
+  double written = static_cast<double>(std::filesystem::file_size(file));
+  EXPECT_GE(written, played_bytes);
+  EXPECT_LT(written, played_bytes * 2);
+}
+
 }  // namespace
