@@ -1,19 +1,15 @@
 // A player's visit to Flip the Frog through the headless runner, by touch from the house, played as
 // another program plays it: reading `dump` for the stones and the coin, aiming each fling at them, up to
 // a coin, down onto the spikes, a paid continue, and out through the pause menu with the score paid.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 
 #include "support/engine_fixture.h"
+#include "support/game_pipe.h"
 #include "support/run_game.h"
 
 namespace {
@@ -23,65 +19,6 @@ using Json = nlohmann::json;
 constexpr long long kClock = 1780315200;  // 2026-06-01T12:00:00Z
 // The game's physics in its own units: gravity 9 m/s² at 100 units a metre, an impulse of force × 0.02 s.
 constexpr double kGravity = 900, kSpeedPerForce = 2;
-
-// The runner on the other end of two pipes: commands go in, each `dump` answer comes back.
-class Runner {
- public:
-  explicit Runner(const std::string& data_dir) {
-    int in[2], out[2];
-    if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC)) throw std::runtime_error("pipe failed");
-    int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    pid_ = test::SpawnGame(
-        {PET_GAME_BINARY, "--headless", "--data-dir", data_dir, "--clock", std::to_string(kClock)}, in[0],
-        out[1], quiet);
-    close(in[0]);
-    close(out[1]);
-    close(quiet);
-    in_ = in[1];
-    out_ = out[0];
-  }
-  ~Runner() {
-    if (in_ >= 0) close(in_);
-    close(out_);
-    if (pid_ > 0) waitpid(pid_, nullptr, 0);
-  }
-  void Send(const std::string& lines) {
-    if (write(in_, lines.data(), lines.size()) != static_cast<ssize_t>(lines.size()))
-      ADD_FAILURE() << "write";
-  }
-  // The next dump, or nothing when the game stopped answering.
-  std::optional<Json> Dump() {
-    Send("dump\n");
-    for (;;) {
-      size_t end = buffer_.find('\n');
-      if (end != std::string::npos) {
-        std::string line = buffer_.substr(0, end);
-        buffer_.erase(0, end + 1);
-        return Json::parse(line);
-      }
-      pollfd p{out_, POLLIN, 0};
-      char chunk[4096];
-      if (poll(&p, 1, 60000) <= 0) return std::nullopt;
-      ssize_t n = read(out_, chunk, sizeof chunk);
-      if (n <= 0) return std::nullopt;
-      buffer_.append(chunk, static_cast<size_t>(n));
-    }
-  }
-  int Quit() {
-    Send("quit\n");
-    close(in_);
-    in_ = -1;
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int in_ = -1, out_ = -1;
-  std::string buffer_;
-};
 
 // A fling with the force (x, y): pressed at the middle of the screen and pulled the opposite way, in
 // screen fractions of the 1080 x 1920 reference screen.
@@ -102,7 +39,7 @@ std::pair<double, double> Aim(const Json& from, double tx, double ty, double ove
 
 TEST(FlipTheFrogRun, AVisitFromTheHousePaysItsScoreOnce) {
   test::TempDir dir;
-  Runner game(dir.path().string());
+  test::GamePipe game(dir.path().string(), kClock);
   game.Send(test::FirstStart() + "tap-object ToyBox\nwait 2\ntap-object Space RangerTile\nwait 2\n");
   Json start = *game.Dump();
   game.Send("tap-object FrogPlay\nwait 1\ntap 0.5 0.5\nwait 0.5\n");
