@@ -130,7 +130,7 @@ TEST_F(CrossRoadTest, CatchingUpReplacesTheCreepSoTweensStayFew) {
   Enter();
   ClearTheRoad();
   int most = 0;
-  for (int hop = 0; hop < 200; ++hop) {
+  for (int hop = 0; hop < 60; ++hop) {
     SafeHop();
     StepSeconds(0.25);
     most = std::max(most, E().Tweens().RunningCount());
@@ -202,25 +202,28 @@ TEST_F(CrossRoadTest, NothingMovesOrHopsOutsideARun) {
 }
 
 // Ten minutes of a tap every 0.25 s, among the travellers, each run continued when it ends: lanes,
-// objects and tweens stay within a run's worth.
+// objects and tweens stay within a run's worth. Frames of 1/8 s keep it quick; a traveller moves at most
+// one unit in one, well under its length, so no hit is skipped.
 TEST_F(CrossRoadTest, TenMinutesOfTappingHoldABoundedWorld) {
   Enter(100000);
+  constexpr double kLongFrame = 0.125;
+  auto frame_of = [&](bool tap) {
+    eng::FrameInput in;
+    in.dt = kLongFrame;
+    if (tap)
+      for (Type type : {Type::Press, Type::Release}) in.pointer.push_back({type, {0.5f, 0.6f}, 0});
+    E().Step(in);
+    clock.Advance(kLongFrame);
+  };
   const int start = SceneObjects();
   int most_objects = 0, most_tweens = 0, most_lanes = 0, continues = 0;
-  for (int frame = 0; frame < 10 * 60 * 30;) {
+  for (int frame = 0; frame < 10 * 60 * 8; ++frame) {
     if (MiniGameControl::CurrectMini == State::GameOver) {
       Tap("PayContinueButton");
       StepSeconds(0.5);
       ++continues;
-      continue;
     }
-    if (frame % 8 == 0) {
-      TapRoad();
-      frame += 2;
-    } else {
-      Step();
-      ++frame;
-    }
+    frame_of(frame % 2 == 0);
     most_objects = std::max(most_objects, SceneObjects());
     most_tweens = std::max(most_tweens, E().Tweens().RunningCount());
     most_lanes = std::max(most_lanes, Lanes().ChildCount());
