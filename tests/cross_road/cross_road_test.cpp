@@ -205,6 +205,13 @@ TEST_F(CrossRoadTest, NothingMovesOrHopsOutsideARun) {
 // objects and tweens stay within a run's worth. Frames of 1/8 s keep it quick; a traveller moves at most
 // one unit in one, well under its length, so no hit is skipped.
 TEST_F(CrossRoadTest, TenMinutesOfTappingHoldABoundedWorld) {
+  // AddressSanitizer makes every physics step several times slower: three minutes there, enough for
+  // many continues and every lane kind.
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr int kMinutes = 3;
+#else
+  constexpr int kMinutes = 10;
+#endif
   Enter(100000);
   constexpr double kLongFrame = 0.125;
   auto frame_of = [&](bool tap) {
@@ -217,7 +224,7 @@ TEST_F(CrossRoadTest, TenMinutesOfTappingHoldABoundedWorld) {
   };
   const int start = SceneObjects();
   int most_objects = 0, most_tweens = 0, most_lanes = 0, continues = 0;
-  for (int frame = 0; frame < 10 * 60 * 8; ++frame) {
+  for (int frame = 0; frame < kMinutes * 60 * 8; ++frame) {
     if (MiniGameControl::CurrectMini == State::GameOver) {
       Tap("PayContinueButton");
       StepSeconds(0.5);
