@@ -188,19 +188,9 @@ void Sounds(eng::Engine& e) {
 
 // The steps and the score along the top, left of the frame's pause button.
 void Hud(eng::Engine& e, eng::GameObject* canvas, Manager& m) {
-  using content::LabelStyle;
-  eng::GameObject* steps =
-      &content::Picture(e, "StepsPill", canvas, "ui/counter_pill.svg", {-330, 860})->Object();
-  content::Picture(e, "StepsIcon", steps, "minigames/bubble_blast/bubble_blue.svg", {-100, 3}, 0.36f);
-  content::Label(e, "StepsCaption", steps, "Steps", {40, -62}, {200, 50}, {.font_size = 34, .outline = 4});
-  m.TextSteps = content::Label(e, "StepsText", steps, "10", {40, 0}, {150, 80},
-                               {.font_size = 60, .color = content::kInk, .outline = 0, .translated = false});
-  eng::GameObject* score =
-      &content::Picture(e, "ScorePill", canvas, "ui/counter_pill.svg", {40, 860})->Object();
-  content::Picture(e, "ScoreCoin", score, "ui/coin.svg", {-100, 3}, 0.75f);
-  m.CollectText =
-      content::Label(e, "ScoreText", score, "0", {40, 0}, {160, 80},
-                     {.font_size = 60, .color = content::kInk, .outline = 0, .translated = false});
+  m.TextSteps = minigames::BoardCounterPill(e, canvas, "Steps", "minigames/bubble_blast/bubble_blue.svg",
+                                            "Steps", "10");
+  m.CollectText = minigames::BoardScorePill(e, canvas, 40);
 }
 
 void StartScreen(eng::Engine& e, eng::GameObject* canvas, Manager& m) {

@@ -134,6 +134,24 @@ content::ButtonParts StartPlayButton(eng::Engine& e, eng::GameObject* parent,
                               std::move(on_click), {60, 0}, {290, 110}, 72);
 }
 
+eng::Text* BoardCounterPill(eng::Engine& e, eng::GameObject* canvas, const std::string& prefix,
+                            const std::string& icon, const std::string& caption, const std::string& value) {
+  eng::GameObject* pill =
+      &content::Picture(e, prefix + "Pill", canvas, "ui/counter_pill.svg", {-330, 860})->Object();
+  content::Picture(e, prefix + "Icon", pill, icon, {-100, 3}, 0.36f);
+  content::Label(e, prefix + "Caption", pill, caption, {40, -62}, {200, 50}, {.font_size = 34, .outline = 4});
+  return content::Label(e, prefix + "Text", pill, value, {40, 0}, {150, 80},
+                        {.font_size = 60, .color = content::kInk, .outline = 0, .translated = false});
+}
+
+eng::Text* BoardScorePill(eng::Engine& e, eng::GameObject* canvas, float x) {
+  eng::GameObject* pill =
+      &content::Picture(e, "ScorePill", canvas, "ui/counter_pill.svg", {x, 860})->Object();
+  content::Picture(e, "ScoreCoin", pill, "ui/coin.svg", {-100, 3}, 0.75f);
+  return content::Label(e, "ScoreText", pill, "0", {40, 0}, {160, 80},
+                        {.font_size = 60, .color = content::kInk, .outline = 0, .translated = false});
+}
+
 eng::GameObject* BoardStartScreen(eng::Engine& e, eng::GameObject* canvas, const BoardStartLook& look,
                                   std::function<void()> on_play, std::function<void()> on_close) {
   eng::Image* dim = content::Rectangle(e, look.name, canvas, {},

@@ -25,6 +25,13 @@ eng::Template MiniGamePanels();
 // it, as on the house's own play buttons.
 content::ButtonParts StartPlayButton(eng::Engine& e, eng::GameObject* parent, std::function<void()> on_click);
 
+// The board games' top bar, left of the frame's pause button: a counter pill at x -330 ("<prefix>Pill",
+// its icon, the caption above it and "<prefix>Text" showing `value`), and the score pill at x ("ScorePill",
+// "ScoreCoin", "ScoreText" showing 0). Each returns its number's label.
+eng::Text* BoardCounterPill(eng::Engine& e, eng::GameObject* canvas, const std::string& prefix,
+                            const std::string& icon, const std::string& caption, const std::string& value);
+eng::Text* BoardScorePill(eng::Engine& e, eng::GameObject* canvas, float x);
+
 // The start screen of a board game (Bubble Blast, Ball Merge, Rope Swing), inactive; the tap-and-fling
 // games have their own, with score and hint, in start_screen.h. A dim over the whole canvas that takes every
 // touch (object `name`), the panel with the game's title, picture and rules, the "PlayButton" and the

@@ -156,18 +156,9 @@ void Sounds(eng::Engine& e) {
 
 // The balls left and the score along the top, left of the frame's pause button.
 void Hud(eng::Engine& e, eng::GameObject* canvas, Manager& m) {
-  eng::GameObject* left =
-      &content::Picture(e, "BallsPill", canvas, "ui/counter_pill.svg", {-330, 860})->Object();
-  content::Picture(e, "BallsIcon", left, "minigames/shooter/ball_2.svg", {-100, 3}, 0.36f);
-  content::Label(e, "BallsCaption", left, "Balls", {40, -62}, {200, 50}, {.font_size = 34, .outline = 4});
-  m.StepText = content::Label(e, "BallsText", left, "200", {40, 0}, {150, 80},
-                              {.font_size = 60, .color = content::kInk, .outline = 0, .translated = false});
-  eng::GameObject* score =
-      &content::Picture(e, "ScorePill", canvas, "ui/counter_pill.svg", {40, 860})->Object();
-  content::Picture(e, "ScoreCoin", score, "ui/coin.svg", {-100, 3}, 0.75f);
-  m.CollectText =
-      content::Label(e, "ScoreText", score, "0", {40, 0}, {160, 80},
-                     {.font_size = 60, .color = content::kInk, .outline = 0, .translated = false});
+  m.StepText =
+      minigames::BoardCounterPill(e, canvas, "Balls", "minigames/shooter/ball_2.svg", "Balls", "200");
+  m.CollectText = minigames::BoardScorePill(e, canvas, 40);
 }
 
 void StartScreen(eng::Engine& e, eng::GameObject* canvas, Manager& m) {

@@ -221,12 +221,7 @@ void Sounds(eng::Engine& e, Manager& m) {
 
 // The score along the top, left of the frame's pause button.
 void Hud(eng::Engine& e, eng::GameObject* canvas, Manager& m) {
-  eng::GameObject* score =
-      &content::Picture(e, "ScorePill", canvas, "ui/counter_pill.svg", {-330, 860})->Object();
-  content::Picture(e, "ScoreCoin", score, "ui/coin.svg", {-100, 3}, 0.75f);
-  m.CollectText =
-      content::Label(e, "ScoreText", score, "0", {40, 0}, {160, 80},
-                     {.font_size = 60, .color = content::kInk, .outline = 0, .translated = false});
+  m.CollectText = minigames::BoardScorePill(e, canvas, -330);
 }
 
 void StartScreen(eng::Engine& e, eng::GameObject* canvas, Manager& m) {
