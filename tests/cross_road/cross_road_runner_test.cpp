@@ -2,11 +2,7 @@
 // program plays it: reading `dump` for the travellers in the lane ahead and hopping when it is clear, past
 // the coin of the fourth obstacle lane, then left behind by the camera, a paid continue, and out through
 // the pause menu with the score paid once.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -15,6 +11,7 @@
 #include <vector>
 
 #include "support/engine_fixture.h"
+#include "support/game_pipe.h"
 #include "support/run_game.h"
 
 namespace {
@@ -25,65 +22,6 @@ constexpr long long kClock = 1780315200;  // 2026-06-01T12:00:00Z
 constexpr double kFastest = 8;            // units a second of the fastest traveller
 constexpr double kLook = 0.7;             // seconds ahead a hop must be clear for: the hop and a margin
 constexpr double kClear = 3.6;            // |z| a traveller's middle keeps from the path to miss
-
-// The runner on the other end of two pipes: commands go in, each `dump` answer comes back.
-class Runner {
- public:
-  explicit Runner(const std::string& data_dir) {
-    int in[2], out[2];
-    if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC)) throw std::runtime_error("pipe failed");
-    int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    pid_ = test::SpawnGame(
-        {PET_GAME_BINARY, "--headless", "--data-dir", data_dir, "--clock", std::to_string(kClock)}, in[0],
-        out[1], quiet);
-    close(in[0]);
-    close(out[1]);
-    close(quiet);
-    in_ = in[1];
-    out_ = out[0];
-  }
-  ~Runner() {
-    if (in_ >= 0) close(in_);
-    close(out_);
-    if (pid_ > 0) waitpid(pid_, nullptr, 0);
-  }
-  void Send(const std::string& lines) {
-    if (write(in_, lines.data(), lines.size()) != static_cast<ssize_t>(lines.size()))
-      ADD_FAILURE() << "write";
-  }
-  // The next dump, or nothing when the game stopped answering.
-  std::optional<Json> Dump() {
-    Send("dump\n");
-    for (;;) {
-      size_t end = buffer_.find('\n');
-      if (end != std::string::npos) {
-        std::string line = buffer_.substr(0, end);
-        buffer_.erase(0, end + 1);
-        return Json::parse(line);
-      }
-      pollfd p{out_, POLLIN, 0};
-      char chunk[4096];
-      if (poll(&p, 1, 60000) <= 0) return std::nullopt;
-      ssize_t n = read(out_, chunk, sizeof chunk);
-      if (n <= 0) return std::nullopt;
-      buffer_.append(chunk, static_cast<size_t>(n));
-    }
-  }
-  int Quit() {
-    Send("quit\n");
-    close(in_);
-    in_ = -1;
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int in_ = -1, out_ = -1;
-  std::string buffer_;
-};
 
 // No traveller of the lane at `x` comes near the path within kLook seconds.
 bool LaneClear(const Json& game, double x) {
@@ -97,7 +35,7 @@ bool LaneClear(const Json& game, double x) {
 
 TEST(CrossRoadRun, AVisitFromTheHousePaysItsScoreOnce) {
   test::TempDir dir;
-  Runner game(dir.path().string());
+  test::GamePipe game(dir.path().string(), kClock);
   game.Send(test::FirstStart() + "tap-object ToyBox\nwait 2\ntap-object CrossRoadTile\nwait 2\n");
   Json start = *game.Dump();
   game.Send("tap-object CrossPlay\nwait 1\ntap 0.5 0.5\nwait 0.5\n");  // the hint away
