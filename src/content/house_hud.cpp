@@ -121,6 +121,7 @@ Hud BuildHud(eng::Engine& e, const Controllers& c) {
   }
   // The way to the playground, the last of the row: a scene of its own, not a room.
   eng::GameObject* slot = Group(e, "PlayGroundSlot", row, {kRoomSlotX0 + kRoomSlotStep * kMeterCount, -830});
+  slot->Add<eng::CanvasGroup>();  // hidden, with the settings, during the first run's tutorial
   PictureButton(e, "PlayGroundButton", slot, "playground/button_playground.svg", {}, [rooms] {
     if (RoomManager* m = rooms.get()) m->GoToPlayGround();
   });

@@ -125,7 +125,8 @@ eng::Template StepTutorial() {
         };
         for (const char* slot : {"LivingSlot", "KitchenSlot", "BathroomSlot", "BedroomSlot"})
           tutorial->HUD.push_back(part(slot));
-        for (const char* other : {"Settings", "Level"}) tutorial->OtherHUD.push_back(part(other));
+        for (const char* other : {"Settings", "Level", "PlayGroundSlot"})
+          tutorial->OtherHUD.push_back(part(other));
       }};
 }
 
