@@ -21,6 +21,7 @@ struct Kind {
   const char* balance;
   int32_t price;
   std::vector<std::pair<std::string, int32_t>> goods;  // key, value after the purchase
+  bool goods_in_prefs = false;                         // a ride: its keys sit beside the stars
 };
 
 void PrintTo(const Kind& kind, std::ostream* out) {
@@ -33,6 +34,11 @@ const Kind kKinds[] = {
     {"Soap", "Coins", 40, {{"Soap2", 1}, {"CurrectSoap", 2}}},
     {"Furniture", "Diamonds", 5, {{"Room0ClassSofaAsset2", 1}, {"Room0ClassSofa", 2}}},
     {"Continue", "Coins", 20, {}},
+    {"Ride",
+     "Stars",
+     12,
+     {{"PlaygroundIsBuyed0", 1}, {"Playground0", 1}, {"PlaygroundIsUnlocked1", 1}},
+     true},
 };
 
 constexpr int32_t kStartBalance = 100;
@@ -42,7 +48,7 @@ class PurchaseTest : public store_test::StoreTest, public ::testing::WithParamIn
   void SetUp() override {
     StoreTest::SetUp();
     auto prefs = Prefs();
-    for (const char* balance : {"Coins", "Diamonds"}) prefs->SetInt(balance, kStartBalance);
+    for (const char* balance : {"Coins", "Diamonds", "Stars"}) prefs->SetInt(balance, kStartBalance);
     prefs->Save();
     auto saves = Saves();
     saves->Save("Food3", 2);
@@ -63,11 +69,23 @@ class PurchaseTest : public store_test::StoreTest, public ::testing::WithParamIn
     eng::FinishPurchase(*prefs, *saves);
     if (at_purchase_start) at_purchase_start();
     const Kind& kind = GetParam();
-    eng::CommitPurchase(*prefs, *saves, [&] {
-      prefs->SetInt(kind.balance, prefs->GetInt(kind.balance) - kind.price);
-      prefs->Save();
-      for (const auto& [key, value] : kind.goods) saves->Save(key, value);
-    });
+    eng::CommitPurchase(*prefs, *saves, [&] { Write(*prefs, *saves, kind); });
+  }
+
+  // What the game writes inside the purchase's commit.
+  template <class Prefs, class Saves>
+  static void Write(Prefs& prefs, Saves& saves, const Kind& kind) {
+    prefs.SetInt(kind.balance, prefs.GetInt(kind.balance) - kind.price);
+    if (kind.goods_in_prefs)
+      for (const auto& [key, value] : kind.goods) prefs.SetInt(key, value);
+    prefs.Save();
+    if (!kind.goods_in_prefs)
+      for (const auto& [key, value] : kind.goods) saves.Save(key, value);
+  }
+
+  template <class Prefs, class Saves>
+  static int32_t Stored(Prefs& prefs, Saves& saves, const Kind& kind, const std::string& key) {
+    return kind.goods_in_prefs ? prefs.GetInt(key) : saves.Load(key, -1);
   }
 
   // Whether the purchase is in the stores, wholly; fails the test when only part of it is.
@@ -78,7 +96,9 @@ class PurchaseTest : public store_test::StoreTest, public ::testing::WithParamIn
     const Kind& kind = GetParam();
     bool paid = prefs->GetInt(kind.balance) == kStartBalance - kind.price;
     EXPECT_TRUE(paid || prefs->GetInt(kind.balance) == kStartBalance);
-    for (const auto& [key, value] : kind.goods) EXPECT_EQ(saves->Load(key, -1) == value, paid) << key;
+    for (const auto& [key, value] : kind.goods) {
+      EXPECT_EQ(Stored(*prefs, *saves, kind, key) == value, paid) << key;
+    }
     return paid;
   }
 };
@@ -127,14 +147,10 @@ TEST_P(PurchaseTest, ACommitThatFailsSpendsNothing) {
   auto prefs = Prefs();
   auto saves = Saves();
   vfs.Fail({test::FsCall::kWrite, 1, true, SQLITE_FULL, ENOSPC});
-  bool bought = eng::CommitPurchase(*prefs, *saves, [&] {
-    prefs->SetInt(kind.balance, prefs->GetInt(kind.balance) - kind.price);
-    prefs->Save();
-    for (const auto& [key, value] : kind.goods) saves->Save(key, value);
-  });
+  bool bought = eng::CommitPurchase(*prefs, *saves, [&] { Write(*prefs, *saves, kind); });
   EXPECT_FALSE(bought);
   EXPECT_EQ(prefs->GetInt(kind.balance), kStartBalance);
-  for (const auto& [key, value] : kind.goods) EXPECT_NE(saves->Load(key, -1), value) << key;
+  for (const auto& [key, value] : kind.goods) EXPECT_NE(Stored(*prefs, *saves, kind, key), value) << key;
   vfs.Heal();
   prefs->Save();
   prefs.reset();
