@@ -131,6 +131,7 @@ void CheckStore(const std::string& bytes, const char* name, Write write, Read re
   const bool journal = std::string_view(bytes).starts_with(kWalMarker);
   WriteFile(file, journal ? RealStore() : bytes);
   if (journal) WriteFile(file.string() + "-wal", MakeWal(std::string_view(bytes).substr(kWalMarker.size())));
+  bool saved = false;
   {
     std::unique_ptr<Store> store = Store::Open(file.string(), log);
     FUZZ_CHECK(store != nullptr, "a store always opens");
@@ -138,6 +139,14 @@ void CheckStore(const std::string& bytes, const char* name, Write write, Read re
       FUZZ_CHECK(ReadFile(Aside(file)) == bytes, "a file set aside keeps its bytes as they were");
     write(*store);
     FUZZ_CHECK(read(*store), "a value written reads back at once");
+    saved = store->Health().read_at_start && store->Health().saving == eng::Saving::kOk;
+  }
+  if (!saved) {
+    // Bytes that make SQLite report a machine's fault (out of memory, for one) leave the store on memory
+    // for the run, and the file as it was found.
+    if (!journal && !fs::exists(Aside(file)))
+      FUZZ_CHECK(ReadFile(file) == bytes, "a file the store could not use is kept as it was");
+    return;
   }
   std::unique_ptr<Store> reopened = Store::Open(file.string(), log);
   FUZZ_CHECK(read(*reopened), "a value written is on the disk for the next start");
