@@ -170,20 +170,7 @@ void CameraAndBoard(eng::Engine& e) {
 }
 
 void Sounds(eng::Engine& e) {
-  eng::GameObject* o = e.CreateObject("BubbleSounds");
-  auto* track = o->Add<eng::AudioSource>();
-  track->clip = e.Audio().LoadClip("sounds/music_minigame.wav");
-  track->loop = true;
-  track->volume = 0.35f;
-  track->output = &e.Audio().Group("Music");
-  track->play_on_activate = true;
-  auto* sounds = o->Add<MiniGameSound>();
-  for (int i = 0; i < 4; ++i) {
-    auto* source = e.CreateObject("Effect" + std::to_string(i), o)->Add<eng::AudioSource>();
-    source->output = &e.Audio().Group("Effects");
-    sounds->AudioSrc.push_back(source);
-  }
-  if (auto library = e.Audio().Library("BubbleBlastSounds")) sounds->ListOfClips = library->clips;
+  minigames::GameSoundsOfLibrary(e, "BubbleBlastSounds");
 }
 
 // The steps and the score along the top, left of the frame's pause button.

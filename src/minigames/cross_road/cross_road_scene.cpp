@@ -258,22 +258,7 @@ eng::GameObject* BuildCameraRig(eng::Engine& e) {
 }
 
 void Sounds(eng::Engine& e) {
-  eng::GameObject* o = e.CreateObject("CrossSounds");
-  auto* track = o->Add<eng::AudioSource>();
-  track->clip = e.Audio().LoadClip("sounds/music_minigame.wav");
-  track->loop = true;
-  track->volume = 0.35f;
-  track->output = &e.Audio().Group("Music");
-  track->play_on_activate = true;
-  auto* sounds = o->Add<MiniGameSound>();
-  for (int i = 0; i < 3; ++i) {
-    auto* source = e.CreateObject("Effect" + std::to_string(i), o)->Add<eng::AudioSource>();
-    source->output = &e.Audio().Group("Effects");
-    sounds->AudioSrc.push_back(source);
-  }
-  // 0 hit, 1 hop, 2 coin.
-  for (const char* clip : {"swing_lost", "swing_boing", "ui_coin"})
-    sounds->ListOfClips.push_back(e.Audio().LoadClip(std::string("sounds/") + clip + ".wav"));
+  minigames::GameSounds(e, {"swing_lost", "swing_boing", "ui_coin"});  // 0 hit, 1 hop, 2 coin
 }
 
 void BuildScreen(eng::Engine& e, CrossManager& manager) {

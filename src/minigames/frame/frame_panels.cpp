@@ -206,4 +206,10 @@ MiniGameSound* GameSounds(eng::Engine& e, const std::vector<std::string>& clips)
   return sounds;
 }
 
+MiniGameSound* GameSoundsOfLibrary(eng::Engine& e, const std::string& library) {
+  MiniGameSound* sounds = GameSounds(e, {});
+  if (auto clips = e.Audio().Library(library)) sounds->ListOfClips = clips->clips;
+  return sounds;
+}
+
 }  // namespace minigames

@@ -50,5 +50,8 @@ eng::GameObject* BoardStartScreen(eng::Engine& e, eng::GameObject* canvas, const
 // A game's sound player on an object "MiniGameSound": the mini-game music fading in on its own source,
 // and `clips` (file names under assets/sounds/, without ".wav"), numbered in that order, on four sources.
 MiniGameSound* GameSounds(eng::Engine& e, const std::vector<std::string>& clips);
+// The same with the clips of a clip library (a game's synthesised sounds), numbered as the library lists
+// them.
+MiniGameSound* GameSoundsOfLibrary(eng::Engine& e, const std::string& library);
 
 }  // namespace minigames
