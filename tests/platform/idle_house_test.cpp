@@ -15,11 +15,14 @@
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
-// Budgets at 540 x 960. Today a frame draws 66 quads over 2.86 screens (the clear, the room's
-// layers, the pet, the HUD): a little room above that, so a regression shows.
-constexpr int kQuadBudget = 72;
-constexpr int64_t kPixelBudget = 3 * kWidth * kHeight;
-constexpr int kTargetSwitchBudget = 2;  // into the frame texture and back to the window
+// Budgets at 540 x 960, of what the window draws into its frame. The list holds 66 quads over 2.86
+// screens (the clear, the room's layers, the pet, the HUD); the room's still layers below the pet
+// come from the layer cache as one copy, which leaves about 62 quads over 1.55 screens. A little
+// room above that, so a regression shows.
+constexpr int kQuadBudget = 66;
+constexpr int64_t kPixelBudget = kWidth * kHeight * 17 / 10;
+constexpr int kTargetSwitchBudget = 2;     // into the frame texture and back to the window
+constexpr int kTargetSwitchesOnBuild = 3;  // and first into the layer texture, when it is drawn anew
 
 class IdleHouse : public scene_test::SceneTest {
  protected:
@@ -67,18 +70,26 @@ struct Script : eng::Component {
 TEST_F(IdleHouse, EachFrameKeepsToItsBudgets) {
   auto video = plat::Video::OpenWindow(assets, log, "house", kWidth, kHeight);
   ASSERT_TRUE(video);
+  video->SetSynchronous(true);  // no picture arrives late to redraw the layers
   E().SetViewSize(video->ViewSize().width, video->ViewSize().height);
   StartHouse();
   eng::FrameCounts worst;
-  int worst_switches = 0;
+  int worst_switches = 0, drawn = 0;
   for (int frame = 0; frame < 90; ++frame) {
     Step();
-    eng::FrameCounts counts = eng::CountFrame(E().LastDrawList());
-    worst.quads = std::max(worst.quads, counts.quads);
-    worst.pixels_filled = std::max(worst.pixels_filled, counts.pixels_filled);
-    if (video->DrawIfChanged(E().LastDrawList()))
-      worst_switches = std::max(worst_switches, video->TargetSwitches());
+    if (!video->DrawIfChanged(E().LastDrawList())) continue;
+    ++drawn;
+    if (frame < 3) {  // the still layers settle and are drawn into their texture
+      EXPECT_LE(video->TargetSwitches(), kTargetSwitchesOnBuild);
+      continue;
+    }
+    worst.quads = std::max(worst.quads, video->DrawnCounts().quads);
+    worst.pixels_filled = std::max(worst.pixels_filled, video->DrawnCounts().pixels_filled);
+    worst_switches = std::max(worst_switches, video->TargetSwitches());
   }
+  EXPECT_GT(drawn, 80);  // the pet breathes: nearly every frame shows something new
+  EXPECT_EQ(video->LayerCacheBuilds(), 1);
+  EXPECT_GE(video->CachedCommands(), 5u);  // the room and its furniture
   EXPECT_LE(worst.quads, kQuadBudget);
   EXPECT_LE(worst.pixels_filled, kPixelBudget);
   EXPECT_LE(worst_switches, kTargetSwitchBudget);

@@ -86,12 +86,14 @@ class Hasher {
 
 }  // namespace
 
-FrameCounts CountFrame(const DrawList& list) {
+FrameCounts CountFrame(const DrawList& list, size_t first_command) {
   FrameCounts counts;
-  counts.pixels_filled = static_cast<int64_t>(list.width) * list.height;  // the clear
+  counts.pixels_filled = static_cast<int64_t>(list.width) * list.height;  // the clear, or the cached base
+  if (first_command > 0) counts.quads = 1;
   std::vector<Vec2> poly, scratch;
   double filled = 0;
-  for (const DrawCommand& command : list.commands) {
+  for (size_t n = first_command; n < list.commands.size(); ++n) {
+    const DrawCommand& command = list.commands[n];
     const Rect clip = ClipOf(command, list);
     if (command.kind == DrawCommand::Kind::Text) {
       ++counts.quads;
@@ -114,10 +116,18 @@ FrameCounts CountFrame(const DrawList& list) {
 }
 
 uint64_t HashDrawList(const DrawList& list) {
+  std::vector<uint64_t> prefixes;
+  PrefixHashes(list, prefixes);
+  return prefixes.back();
+}
+
+void PrefixHashes(const DrawList& list, std::vector<uint64_t>& out) {
+  out.clear();
   Hasher h;
   h.Add(list.width);
   h.Add(list.height);
   h.Add(list.clear);
+  out.push_back(h.Value());
   for (const DrawCommand& c : list.commands) {
     h.Add(c.kind);
     h.Add(c.clip);
@@ -134,6 +144,7 @@ uint64_t HashDrawList(const DrawList& list) {
       h.Add(c.box_w);
       h.Add(c.box_h);
       for (const Vec2& corner : c.corners) h.Add(corner);
+      out.push_back(h.Value());
       continue;
     }
     h.Add(c.texture);
@@ -150,8 +161,8 @@ uint64_t HashDrawList(const DrawList& list) {
       h.Add(v.uv);
       h.Add(v.color);
     }
+    out.push_back(h.Value());
   }
-  return h.Value();
 }
 
 }  // namespace eng

@@ -3,7 +3,9 @@
 // be drawn again.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 
@@ -14,11 +16,16 @@ struct FrameCounts {
   int64_t pixels_filled = 0;  // view pixels covered by the clear and every command, overdraw counted
 };
 
-// Each command's area clipped to its scissor and the view.
-FrameCounts CountFrame(const DrawList& list);
+// Each command's area clipped to its scissor and the view. From `first_command` on: the commands
+// before it are taken as one opaque quad over the view (a cached picture of them), which fills as
+// the clear does.
+FrameCounts CountFrame(const DrawList& list, size_t first_command = 0);
 
 // Everything in the list that changes the picture: the view size, the clear, every command with
 // its vertices, texture and scissor, and a run-time picture's id and version.
 uint64_t HashDrawList(const DrawList& list);
+// The same hash taken after the view, the clear and each command in turn: `out[i]` covers the
+// commands before i, `out.back()` is HashDrawList. Two lists whose `out[i]` agree begin alike.
+void PrefixHashes(const DrawList& list, std::vector<uint64_t>& out);
 
 }  // namespace eng

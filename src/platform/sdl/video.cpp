@@ -45,6 +45,8 @@ std::unique_ptr<Video> Video::OpenWindow(const eng::AssetSource& assets, eng::Lo
     return nullptr;
   }
   video->StartDrawing();
+  if (const char* cache = SDL_getenv("PET_LAYER_CACHE"); cache && std::string(cache) == "0")
+    video->SetLayerCache(false);
   return video;
 }
 
@@ -140,9 +142,17 @@ bool Video::SetTarget(SDL_Texture* target) {
   return SDL_SetRenderTarget(renderer_.get(), target) == 0;
 }
 
+void Video::SetLayerCache(bool on) {
+  layer_cache_ = on;
+  layer_plan_ = LayerPlan();
+  layers_.reset();
+  layers_size_ = {};
+}
+
 bool Video::DrawIfChanged(const eng::DrawList& list) {
   const bool arrived = textures_->TakeReady();
-  uint64_t hash = eng::HashDrawList(list);
+  eng::PrefixHashes(list, prefix_);
+  uint64_t hash = prefix_.back();
   if (window_) {
     PixelSize out;
     SDL_GetRendererOutputSize(renderer_.get(), &out.width, &out.height);
@@ -150,22 +160,77 @@ bool Video::DrawIfChanged(const eng::DrawList& list) {
             (static_cast<uint64_t>(out.width) << 32) + static_cast<uint64_t>(out.height) * 131;
   }
   if (!arrived && shown_hash_ == hash) return false;
-  Draw(list);
+  DrawFrame(list, arrived);
   Present();
   shown_hash_ = hash;
   return true;
 }
 
 void Video::Draw(const eng::DrawList& list) {
+  const bool arrived = textures_->TakeReady();
+  eng::PrefixHashes(list, prefix_);
+  DrawFrame(list, arrived);
+}
+
+void Video::DrawFrame(const eng::DrawList& list, bool pictures_arrived) {
   target_switches_ = 0;
-  textures_->TakeReady();
+  LayerPlan::Frame plan;
+  if (window_ && layer_cache_) plan = layer_plan_.Next(prefix_, pictures_arrived);
+  if (plan.rebuild && !DrawLayers(list, plan.cached)) {
+    layer_plan_.Drop();
+    plan = {};
+  }
+  cached_commands_ = plan.cached;
   if (window_ && !UseFrameTexture(list.width, list.height)) return;
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  if (plan.cached > 0) {
+    SDL_RenderCopy(renderer_.get(), layers_.get(), nullptr, nullptr);
+  } else {
+    SDL_Color clear = ToSdlColor(list.clear);
+    SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_.get());
+  }
+  DrawCommands(list, plan.cached, list.commands.size());
+  drawn_ = true;
+  for (auto it = pixels_.begin(); it != pixels_.end();)
+    it = std::exchange(it->second.used, false) ? std::next(it) : pixels_.erase(it);
+
+  drawn_counts_ = eng::CountFrame(list, plan.cached);
+  if (plan.rebuild) {  // every command was drawn, and the copy of the layers
+    drawn_counts_ = eng::CountFrame(list);
+    drawn_counts_.quads += 1;
+    drawn_counts_.pixels_filled += static_cast<int64_t>(list.width) * list.height;
+  }
+}
+
+bool Video::DrawLayers(const eng::DrawList& list, size_t count) {
+  PixelSize size{std::max(1, list.width), std::max(1, list.height)};
+  if (!layers_ || size != layers_size_) {
+    layers_size_ = size;
+    layers_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    size.width, size.height));
+    if (!layers_) {
+      log_.Line(std::string("Could not make the layer texture: ") + SDL_GetError());
+      return false;
+    }
+    // Copied 1:1 over the frame, every channel as it is: the frame looks as if drawn directly.
+    SDL_SetTextureBlendMode(layers_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(layers_.get(), SDL_ScaleModeNearest);
+  }
+  if (!SetTarget(layers_.get())) return false;
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   SDL_Color clear = ToSdlColor(list.clear);
   SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(renderer_.get());
+  DrawCommands(list, 0, count);
+  ++layer_builds_;
+  return true;
+}
+
+void Video::DrawCommands(const eng::DrawList& list, size_t first, size_t end) {
   std::vector<SDL_Vertex> scratch;
-  for (const eng::DrawCommand& command : list.commands) {
+  for (size_t i = first; i < end; ++i) {
+    const eng::DrawCommand& command = list.commands[i];
     SetClip(command.clip);
     if (command.kind == eng::DrawCommand::Kind::Triangles)
       DrawTriangles(list, command, scratch);
@@ -173,9 +238,6 @@ void Video::Draw(const eng::DrawList& list) {
       text_->Draw(command);
   }
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  drawn_ = true;
-  for (auto it = pixels_.begin(); it != pixels_.end();)
-    it = std::exchange(it->second.used, false) ? std::next(it) : pixels_.erase(it);
 }
 
 SDL_Texture* Video::PixelsTexture(const eng::PixelImage& image) {

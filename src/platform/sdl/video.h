@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/frame_stats.h"
 #include "engine/services.h"
+#include "platform/sdl/layer_plan.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/pixels.h"
 #include "platform/sdl/sdl_handles.h"
@@ -52,11 +54,22 @@ class Video {
   // Draws and presents, unless nothing would change on screen: the list hashes as the last one
   // shown, no picture arrived since, the window and its strip are as they were. True when drawn.
   bool DrawIfChanged(const eng::DrawList& list);
-  // The window's picture was lost (exposed, resized): the next DrawIfChanged draws.
-  void Invalidate() { shown_hash_.reset(); }
+  // The window's picture was lost (exposed, resized): the next DrawIfChanged draws, its layers anew.
+  void Invalidate() {
+    shown_hash_.reset();
+    layer_plan_.Drop();
+  }
   uint64_t FramesPresented() const { return presented_; }
   // Render-target changes in the last Draw and Present.
   int TargetSwitches() const { return target_switches_; }
+  // What the last Draw filled into the view: a cached base counts as one quad over the view.
+  const eng::FrameCounts& DrawnCounts() const { return drawn_counts_; }
+
+  // Window: the list's still layers (see LayerPlan) are drawn once into a texture and each frame
+  // starts from a copy of it; the picture is the same either way. On unless PET_LAYER_CACHE=0.
+  void SetLayerCache(bool on);
+  int LayerCacheBuilds() const { return layer_builds_; }
+  size_t CachedCommands() const { return cached_commands_; }
   // The last drawn frame (empty before the first Draw), and the same as a PNG file.
   Pixels Capture();
   bool SavePng(const std::string& path);
@@ -82,6 +95,10 @@ class Video {
   Video(const eng::AssetSource& assets, eng::Log& log, uint32_t subsystems);
   void StartDrawing();  // the renderer exists: caches and image decoders
   bool UseFrameTexture(int width, int height);
+  void DrawFrame(const eng::DrawList& list, bool pictures_arrived);  // prefix_ holds the list's hashes
+  // Draws the first `count` commands into the layer texture; false when it cannot be made.
+  bool DrawLayers(const eng::DrawList& list, size_t count);
+  void DrawCommands(const eng::DrawList& list, size_t first, size_t end);
   bool SetTarget(SDL_Texture* target);  // counted in target_switches_
   void DrawTriangles(const eng::DrawList& list, const eng::DrawCommand& command,
                      std::vector<SDL_Vertex>& scratch);
@@ -113,6 +130,14 @@ class Video {
   std::optional<uint64_t> shown_hash_;  // of the list, the strip and the window size last presented
   uint64_t presented_ = 0;
   int target_switches_ = 0;
+  eng::FrameCounts drawn_counts_;
+  std::vector<uint64_t> prefix_;  // eng::PrefixHashes of the list being drawn
+  bool layer_cache_ = true;
+  LayerPlan layer_plan_;
+  TexturePtr layers_;  // the cached still layers, at the view's size
+  PixelSize layers_size_;
+  size_t cached_commands_ = 0;
+  int layer_builds_ = 0;
 };
 
 }  // namespace plat
