@@ -1,0 +1,4 @@
+// The lower layer: knows nothing above it.
+int LowValue() {
+  return 2;
+}

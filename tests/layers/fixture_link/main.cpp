@@ -1,0 +1,5 @@
+int HighValue();
+
+int main() {
+  return HighValue() == 3 ? 0 : 1;
+}
