@@ -14,9 +14,9 @@
 #include "engine/engine.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/save_store.h"
-#include "minigames/games.h"
 #include "platform/sdl/desktop_services.h"
 #include "platform/sdl/video.h"
+#include "screens/games.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "character/sound_manager.h"
 #include "engine/audio/audio_source.h"
 #include "rooms/playground/playground_hooks.h"
 #include "screens/ui_manager.h"
+#include "services/sound_manager.h"
 #include "state/prefs_save.h"
 
 bool CharacterAudio::Silent() const {

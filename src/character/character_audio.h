@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "character/audio_scriptable.h"
 #include "engine/engine.h"
+#include "services/audio_scriptable.h"
 
 namespace eng {
 class AudioSource;

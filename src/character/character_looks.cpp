@@ -9,10 +9,10 @@
 #include "engine/store/save_store.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/slider.h"
-#include "game/instance.h"
 #include "house/house_rooms.h"
 #include "house/room_manager.h"
 #include "rooms/bathroom/bathroom_hooks.h"
+#include "services/instance.h"
 #include "state/value_manager.h"
 
 namespace {

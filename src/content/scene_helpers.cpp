@@ -1,7 +1,7 @@
 #include "content/scene_helpers.h"
 
 #include "engine/ui/button.h"
-#include "game/instance.h"
+#include "services/instance.h"
 
 namespace content {
 

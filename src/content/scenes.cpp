@@ -2,7 +2,7 @@
 
 #include "content/bathroom/bathroom_scenes.h"
 #include "content/playground/playground_scene.h"
-#include "minigames/games.h"
+#include "screens/games.h"
 
 namespace content {
 

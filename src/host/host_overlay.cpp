@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
-#include "game/instance.h"
+#include "services/instance.h"
 
 namespace game {
 

@@ -2,11 +2,8 @@
 #include <cstdint>
 
 #include "character/character_controll.h"
-#include "character/sound_manager.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/button.h"
-#include "game/instance.h"
-#include "host/ads.h"
 #include "house/enum_control.h"
 #include "house/house_notes.h"
 #include "house/house_rooms.h"
@@ -14,6 +11,9 @@
 #include "house/screen_helpers.h"
 #include "localization/text_manager.h"
 #include "screens/ui_manager.h"
+#include "services/ads.h"
+#include "services/instance.h"
+#include "services/sound_manager.h"
 #include "state/prefs_save.h"
 #include "state/purchase.h"
 #include "state/value_manager.h"

@@ -2,9 +2,7 @@
 
 #include <optional>
 
-#include "character/sound_manager.h"
 #include "engine/statics.h"
-#include "host/ads.h"
 #include "house/enum_control.h"
 #include "house/house_notes.h"
 #include "house/house_state.h"
@@ -14,6 +12,8 @@
 #include "rooms/bedroom/bedroom_control.h"
 #include "rooms/kitchen/food_manager.h"
 #include "screens/ui_manager.h"
+#include "services/ads.h"
+#include "services/sound_manager.h"
 #include "state/value_manager.h"
 
 bool GoToCollider::clicked = false;

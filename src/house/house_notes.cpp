@@ -3,16 +3,16 @@
 #include <cmath>
 #include <map>
 
-#include "character/sound_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/statics.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "game/instance.h"
 #include "house/screen_helpers.h"
 #include "localization/text_manager.h"
+#include "services/instance.h"
+#include "services/sound_manager.h"
 #include "state/value_manager.h"
 
 eng::Ref<HouseNotes> HouseNotes::instance;

@@ -1,6 +1,6 @@
 #include "house/room.h"
 
-#include "game/instance.h"
+#include "services/instance.h"
 
 void Tutoriall::DisableAll() {
   for (const eng::ObjectRef& o : Tutorials) game::SetActive(o, false);

@@ -1,12 +1,9 @@
 // Leaving the house for other scenes, the birthday and intro scenes on top of it, and the promotion
 // of the maker's other apps.
 #include "character/character_controll.h"
-#include "character/sound_manager.h"
 #include "engine/store/pref_store.h"
 #include "engine/tween/tween.h"
 #include "engine/video/video_player.h"
-#include "game/instance.h"
-#include "host/ads.h"
 #include "house/enum_control.h"
 #include "house/house_rooms.h"
 #include "house/house_state.h"
@@ -14,6 +11,9 @@
 #include "house/screen_helpers.h"
 #include "screens/ui_manager.h"
 #include "screens/video_control.h"
+#include "services/ads.h"
+#include "services/instance.h"
+#include "services/sound_manager.h"
 #include "state/level_manager.h"
 #include "state/value_manager.h"
 

@@ -7,7 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/statics.h"
 #include "engine/tween/tween.h"
-#include "game/instance.h"
+#include "services/instance.h"
 
 eng::Ref<BlackControl> BlackControl::instance;
 eng::Ref<CameraControl> CameraControl::instance;

@@ -1,6 +1,6 @@
 #include "rewards/mini_game_check_task.h"
 
-#include "host/ads.h"
+#include "services/ads.h"
 
 void MiniGameCheckTask::SetLastGame(int32_t i) {
   Ads::CurrectMiniGame = i;

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "character/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/statics.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/instance.h"
 #include "house/enum_control.h"
 #include "rooms/kitchen/food_scriptable.h"
 #include "screens/ui_manager.h"
+#include "services/instance.h"
+#include "services/sound_manager.h"
 #include "state/prefs_save.h"
 
 eng::Ref<SpinnerControl> SpinnerControl::instance;

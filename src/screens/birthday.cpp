@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "character/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/store/save_store.h"
-#include "game/instance.h"
 #include "house/room_manager.h"
 #include "house/screen_helpers.h"
 #include "screens/ui_manager.h"
+#include "services/instance.h"
+#include "services/sound_manager.h"
 #include "state/prefs_save.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // The daily reward: a streak of seven days, offered when the player comes back one to two days after
 // the last offer (the next day), or later (day 1 again).
-#include "character/sound_manager.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/save_store.h"
 #include "engine/store/stamp.h"
-#include "game/instance.h"
-#include "host/ads.h"
 #include "house/enum_control.h"
 #include "screens/ui_manager.h"
+#include "services/ads.h"
+#include "services/instance.h"
+#include "services/sound_manager.h"
 #include "state/prefs_save.h"
 #include "state/value_manager.h"
 

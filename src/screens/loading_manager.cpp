@@ -1,9 +1,9 @@
 #include "screens/loading_manager.h"
 
-#include "character/sound_manager.h"
 #include "engine/tween/tween.h"
-#include "game/instance.h"
-#include "host/ads.h"
+#include "services/ads.h"
+#include "services/instance.h"
+#include "services/sound_manager.h"
 
 namespace {
 constexpr int kFrameRate = 30;              // frames per second of the whole game

@@ -1,11 +1,11 @@
 // The mini-game panel over the house: the launcher's tiles and the rotating advertisement of the maker's
 // other apps. "MiniGame" in the SaveStore remembers it open, so the house reopens on it after a game.
-#include "character/sound_manager.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "house/room_manager.h"
 #include "screens/ui_manager.h"
+#include "services/sound_manager.h"
 
 namespace {
 

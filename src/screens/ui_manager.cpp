@@ -1,15 +1,15 @@
 #include "screens/ui_manager.h"
 
-#include "character/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input_router.h"
 #include "engine/statics.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/save_store.h"
-#include "game/instance.h"
-#include "host/ads.h"
 #include "house/enum_control.h"
 #include "house/room_manager.h"
+#include "services/ads.h"
+#include "services/instance.h"
+#include "services/sound_manager.h"
 #include "talk/permissions_for_talking.h"
 
 eng::Ref<UIManager> UIManager::instance;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "character/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/mixer_group.h"
 #include "engine/input/input_router.h"
@@ -11,11 +10,12 @@
 #include "engine/statics.h"
 #include "engine/store/save_store.h"
 #include "engine/video/video_player.h"
-#include "game/instance.h"
 #include "house/enum_control.h"
 #include "house/house_state.h"
 #include "house/room_manager.h"
 #include "screens/ui_manager.h"
+#include "services/instance.h"
+#include "services/sound_manager.h"
 #include "state/value_manager.h"
 
 eng::Ref<VideoControl> VideoControl::instance;

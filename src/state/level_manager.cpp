@@ -4,19 +4,19 @@
 #include <stdexcept>
 #include <string>
 
-#include "character/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/statics.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/button.h"
-#include "game/instance.h"
-#include "host/ads.h"
 #include "house/change_items_scriptable.h"
 #include "house/house_rooms.h"
 #include "house/room_manager.h"
 #include "house/screen_helpers.h"
 #include "localization/text_manager.h"
 #include "screens/ui_manager.h"
+#include "services/ads.h"
+#include "services/instance.h"
+#include "services/sound_manager.h"
 #include "state/prefs_save.h"
 #include "state/value_manager.h"
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "character/sound_manager.h"
 #include "engine/statics.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/save_store.h"
 #include "engine/store/value_ranges.h"
-#include "game/instance.h"
 #include "house/enum_control.h"
 #include "house/house_rooms.h"
 #include "house/screen_helpers.h"
 #include "screens/ui_manager.h"
+#include "services/instance.h"
+#include "services/sound_manager.h"
 #include "state/value_manager.h"
 
 eng::Ref<PrefsSave> PrefsSave::instance;

@@ -4,7 +4,7 @@
 
 #include "engine/statics.h"
 #include "engine/store/pref_store.h"
-#include "game/instance.h"
+#include "services/instance.h"
 #include "state/value_manager.h"
 
 eng::Ref<TimeManager> TimeManager::instance;

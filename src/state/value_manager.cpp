@@ -5,15 +5,15 @@
 #include <stdexcept>
 
 #include "character/character_controll.h"
-#include "character/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/statics.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/save_store.h"
-#include "game/instance.h"
 #include "house/room_manager.h"
 #include "house/tutorial_manager.h"
 #include "rooms/bedroom/bedroom_control.h"
+#include "services/instance.h"
+#include "services/sound_manager.h"
 #include "state/prefs_save.h"
 
 eng::Ref<ValueManager> ValueManager::instance;

@@ -7,7 +7,7 @@
 #include "engine/statics.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/save_store.h"
-#include "game/instance.h"
+#include "services/instance.h"
 #include "talk/scene_control.h"
 
 eng::Ref<PermissionsForTalking> PermissionsForTalking::instance;

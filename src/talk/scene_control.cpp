@@ -1,7 +1,7 @@
 #include "talk/scene_control.h"
 
 #include "engine/statics.h"
-#include "game/instance.h"
+#include "services/instance.h"
 #include "talk/audio_player.h"
 #include "talk/audio_recorder.h"
 

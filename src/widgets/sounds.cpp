@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "character/sound_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "services/sound_manager.h"
 
 namespace content {
 

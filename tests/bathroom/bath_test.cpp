@@ -7,11 +7,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/text.h"
-#include "host/ads.h"
 #include "rooms/bathroom/bathroom.h"
 #include "rooms/bathroom/bubble.h"
 #include "rooms/bathroom/drag_soap.h"
 #include "screens/ui_manager.h"
+#include "services/ads.h"
 #include "state/prefs_save.h"
 #include "state/value_manager.h"
 

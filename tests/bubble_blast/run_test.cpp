@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bubble_blast/bubble_fixture.h"
-#include "host/ads.h"
+#include "services/ads.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "character/character_audio.h"
 #include "character/object_play_sound.h"
 #include "character/particle_sound.h"
-#include "character/sound_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/render/particle_system.h"
 #include "pet_fixture.h"
 #include "rooms/playground/playground_hooks.h"
 #include "screens/ui_manager.h"
+#include "services/sound_manager.h"
 #include "state/prefs_save.h"
 
 namespace pet_test {

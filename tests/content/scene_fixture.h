@@ -11,8 +11,8 @@
 #include "content/scenes.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "host/ads.h"
 #include "house/room_manager.h"
+#include "services/ads.h"
 #include "state/prefs_save.h"
 #include "support/engine_fixture.h"
 

@@ -7,12 +7,12 @@
 #include "content/scene_fixture.h"
 #include "engine/physics/collider_3d.h"
 #include "engine/tween/tween.h"
-#include "host/ads.h"
 #include "house/room_manager.h"
 #include "minigames/cross_road/cross_character.h"
 #include "minigames/cross_road/cross_manager.h"
 #include "minigames/cross_road/cross_move.h"
 #include "minigames/frame/mini_game_control.h"
+#include "services/ads.h"
 
 namespace {
 

@@ -16,15 +16,15 @@
 #include <typeinfo>
 #include <vector>
 
-#include "character/sound_manager.h"
 #include "game/game.h"
 #include "game/report.h"
 #include "harness/game_process.h"
 #include "harness/harness_options.h"
-#include "host/ads.h"
 #include "host/headless_host.h"
 #include "house/room_manager.h"
 #include "screens/ui_manager.h"
+#include "services/ads.h"
+#include "services/sound_manager.h"
 #include "state/level_manager.h"
 #include "state/prefs_save.h"
 #include "state/time_manager.h"

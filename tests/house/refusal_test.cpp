@@ -6,13 +6,13 @@
 #include <cmath>
 #include <functional>
 
-#include "character/sound_manager.h"
 #include "content/scene_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "house/house_notes.h"
 #include "rooms/kitchen/food_manager.h"
+#include "services/sound_manager.h"
 #include "state/value_manager.h"
 
 namespace {

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "character/sound_manager.h"
 #include "content/mini_game_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body_3d.h"
 #include "minigames/frame/mini_game_control.h"
 #include "minigames/jump_ring/jump_ring_manager.h"
 #include "minigames/jump_ring/ring_jump.h"
+#include "services/sound_manager.h"
 
 namespace {
 

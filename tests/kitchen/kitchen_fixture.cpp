@@ -8,7 +8,6 @@
 #include "widgets/sounds.h"
 #include "widgets/widgets.h"
 
-#include "character/sound_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider_3d.h"
 #include "engine/physics/physics_world_3d.h"
@@ -16,8 +15,9 @@
 #include "engine/store/pref_store.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/canvas.h"
-#include "host/ads.h"
 #include "rooms/kitchen/food_scriptable.h"
+#include "services/ads.h"
+#include "services/sound_manager.h"
 #include "state/level_manager.h"
 #include "state/prefs_save.h"
 #include "state/tuning.h"

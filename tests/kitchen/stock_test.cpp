@@ -4,10 +4,10 @@
 
 #include "engine/render/renderer.h"
 #include "engine/ui/text.h"
-#include "host/ads.h"
 #include "kitchen/kitchen_fixture.h"
 #include "rooms/kitchen/food_holder.h"
 #include "rooms/kitchen/food_scriptable.h"
+#include "services/ads.h"
 
 namespace kitchen_test {
 namespace {

@@ -15,7 +15,7 @@
 #include "localization/catalog_reader.h"
 #include "localization/languages.h"
 #include "localization/tx_loc.h"
-#include "minigames/games.h"
+#include "screens/games.h"
 
 namespace {
 

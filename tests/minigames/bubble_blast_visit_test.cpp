@@ -9,9 +9,9 @@
 
 #include "bubble_blast/bubble_visit.h"
 #include "engine/ui/text.h"
-#include "host/ads.h"
 #include "minigames/bubble_blast/bubble_blast_manager.h"
 #include "minigames/frame/mini_game_control.h"
+#include "services/ads.h"
 #include "state/prefs_save.h"
 
 namespace {

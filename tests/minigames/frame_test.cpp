@@ -8,13 +8,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "game/report.h"
-#include "host/ads.h"
 #include "house/room_manager.h"
 #include "minigames/frame/frame_panels.h"
 #include "minigames/frame/mini_game_control.h"
 #include "minigames/frame/mini_game_sound.h"
 #include "minigames/stub_game.h"
 #include "rewards/mini_game_check_task.h"
+#include "services/ads.h"
 #include "state/prefs_save.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/store/save_store.h"
 #include "engine/ui/text.h"
 #include "house/house_state.h"
-#include "minigames/games.h"
+#include "screens/games.h"
 #include "screens/ui_manager.h"
 
 namespace {

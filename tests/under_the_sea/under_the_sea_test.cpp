@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "content/scene_fixture.h"
-#include "host/ads.h"
 #include "minigames/frame/mini_game_control.h"
 #include "minigames/under_the_sea/under_the_sea_character.h"
 #include "minigames/under_the_sea/under_the_sea_manager.h"
 #include "rooms/playground/play_ground_manager.h"
+#include "services/ads.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/statics.h"
-#include "game/instance.h"
 #include "minigames/frame/mini_game_sound.h"
+#include "services/instance.h"
 
 eng::Ref<BubbleBlastManager> BubbleBlastManager::instance;
 bool BubbleBlastManager::HaveColor = true;

@@ -2,10 +2,10 @@
 
 #include "engine/physics/contact_event.h"
 #include "engine/tween/tween.h"
-#include "game/instance.h"
 #include "minigames/cross_road/cross_manager.h"
 #include "minigames/frame/mini_game_manager.h"
 #include "minigames/frame/mini_game_sound.h"
+#include "services/instance.h"
 
 namespace {
 constexpr float kSquash = 0.35f;  // "Jump": the model springs by this share of its size

@@ -5,10 +5,10 @@
 
 #include "engine/statics.h"
 #include "engine/tween/tween.h"
-#include "game/instance.h"
 #include "minigames/cross_road/cross_character.h"
 #include "minigames/cross_road/cross_move.h"
 #include "minigames/frame/mini_game_sound.h"
+#include "services/instance.h"
 
 eng::Ref<CrossManager> CrossManager::instance;
 

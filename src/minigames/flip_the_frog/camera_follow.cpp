@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/statics.h"
-#include "game/instance.h"
+#include "services/instance.h"
 
 eng::Ref<CameraFollow> CameraFollow::Instance;
 

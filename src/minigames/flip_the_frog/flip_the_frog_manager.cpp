@@ -5,9 +5,9 @@
 
 #include "engine/physics/rigid_body_3d.h"
 #include "engine/statics.h"
-#include "game/instance.h"
 #include "minigames/flip_the_frog/camera_follow.h"
 #include "minigames/flip_the_frog/player_move.h"
+#include "services/instance.h"
 
 eng::Ref<FlipTheFrogManager> FlipTheFrogManager::Instance;
 

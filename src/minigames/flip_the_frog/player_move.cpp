@@ -5,8 +5,8 @@
 #include "engine/physics/contact_event.h"
 #include "engine/physics/rigid_body_3d.h"
 #include "engine/statics.h"
-#include "game/instance.h"
 #include "minigames/flip_the_frog/flip_the_frog_manager.h"
+#include "services/instance.h"
 
 bool PlayerMOve::over = false;
 

@@ -1,12 +1,12 @@
 #include "minigames/frame/frame_panels.h"
 
-#include "character/sound_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "minigames/frame/mini_game_control.h"
 #include "minigames/frame/mini_game_sound.h"
+#include "services/sound_manager.h"
 #include "state/prefs_save.h"
 #include "widgets/hint_motion.h"
 #include "widgets/motion.h"

@@ -1,13 +1,13 @@
 #include "minigames/frame/mini_game_control.h"
 
-#include "character/sound_manager.h"
 #include "engine/input/input_router.h"
 #include "engine/statics.h"
 #include "engine/tween/tween.h"
-#include "game/instance.h"
-#include "host/ads.h"
 #include "localization/text_manager.h"
 #include "minigames/frame/mini_game_manager.h"
+#include "services/ads.h"
+#include "services/instance.h"
+#include "services/sound_manager.h"
 #include "state/prefs_save.h"
 #include "state/purchase.h"
 

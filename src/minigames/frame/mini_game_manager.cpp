@@ -3,8 +3,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input_router.h"
 #include "engine/store/pref_store.h"
-#include "game/instance.h"
-#include "host/ads.h"
+#include "services/ads.h"
+#include "services/instance.h"
 
 std::string MiniGameManager::TutorialKey() {
   return "Tutorial" + std::to_string(Ads::CurrectMiniGame);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/statics.h"
-#include "game/instance.h"
+#include "services/instance.h"
 #include "state/prefs_save.h"
 
 eng::Ref<MiniGameSound> MiniGameSound::instance;

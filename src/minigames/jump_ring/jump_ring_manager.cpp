@@ -6,8 +6,8 @@
 
 #include "engine/statics.h"
 #include "engine/tween/tween.h"
-#include "game/instance.h"
 #include "minigames/jump_ring/ring_jump.h"
+#include "services/instance.h"
 
 eng::Ref<JumpRingManager> JumpRingManager::instance;
 bool JumpRingManager::isClick = false;

@@ -3,8 +3,8 @@
 #include "engine/physics/rigid_body_3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "game/instance.h"
 #include "minigames/jump_ring/jump_ring_manager.h"
+#include "services/instance.h"
 
 eng::Vec3 RingJump::JumpFor(eng::Vec2 screen) {
   float side = 1;

@@ -9,8 +9,8 @@
 #include "engine/physics2d/rigid_body_2d.h"
 #include "engine/statics.h"
 #include "engine/tween/tween.h"
-#include "game/instance.h"
 #include "minigames/frame/mini_game_sound.h"
+#include "services/instance.h"
 
 eng::Ref<ShooterManager> ShooterManager::instance;
 

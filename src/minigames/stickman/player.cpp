@@ -2,9 +2,9 @@
 
 #include "engine/physics/contact_event.h"
 #include "engine/statics.h"
-#include "game/instance.h"
 #include "minigames/frame/mini_game_manager.h"
 #include "minigames/stickman/stickman_manager.h"
+#include "services/instance.h"
 
 eng::Ref<Player> Player::Instance;
 int32_t Player::counter = 0;

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/statics.h"
-#include "game/instance.h"
 #include "minigames/stickman/anchor_system.h"
 #include "minigames/stickman/player.h"
+#include "services/instance.h"
 
 eng::Ref<StickmanManager> StickmanManager::Instance;
 bool StickmanManager::OverGame = false;

@@ -7,9 +7,9 @@
 
 #include "engine/statics.h"
 #include "engine/tween/tween.h"
-#include "game/instance.h"
 #include "minigames/frame/mini_game_sound.h"
 #include "minigames/under_the_sea/sea_exit.h"
+#include "services/instance.h"
 
 eng::Ref<UnderTheSeaManager> UnderTheSeaManager::instance;
 bool UnderTheSeaManager::CanStart = false;

@@ -8,8 +8,8 @@
 #include "engine/animation/animator.h"
 #include "engine/input/input_router.h"
 #include "engine/render/camera.h"
-#include "game/instance.h"
 #include "rooms/bathroom/scene_care.h"
+#include "services/instance.h"
 
 namespace {
 

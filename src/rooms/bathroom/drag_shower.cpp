@@ -9,10 +9,10 @@
 #include "engine/render/particle_system.h"
 #include "engine/statics.h"
 #include "engine/ui/slider.h"
-#include "game/instance.h"
 #include "rooms/bathroom/bathroom.h"
 #include "rooms/bathroom/scene_care.h"
 #include "rooms/kitchen/toward.h"
+#include "services/instance.h"
 #include "state/value_manager.h"
 
 eng::Ref<DragShower> DragShower::instance;

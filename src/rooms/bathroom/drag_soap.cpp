@@ -1,7 +1,6 @@
 #include "rooms/bathroom/drag_soap.h"
 
 #include "character/character_controll.h"
-#include "character/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -12,6 +11,7 @@
 #include "rooms/bathroom/turn_toward.h"
 #include "rooms/kitchen/toward.h"
 #include "screens/ui_manager.h"
+#include "services/sound_manager.h"
 #include "state/value_manager.h"
 
 namespace {

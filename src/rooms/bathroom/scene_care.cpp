@@ -7,11 +7,11 @@
 #include "engine/render/renderer.h"
 #include "engine/statics.h"
 #include "engine/store/pref_store.h"
-#include "game/instance.h"
 #include "house/enum_control.h"
 #include "house/house_notes.h"
 #include "house/house_state.h"
 #include "house/room_manager.h"
+#include "services/instance.h"
 #include "state/value_manager.h"
 
 namespace game::bath {

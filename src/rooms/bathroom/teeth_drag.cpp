@@ -10,8 +10,8 @@
 #include "engine/physics/contact_event.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/instance.h"
 #include "rooms/bathroom/scene_care.h"
+#include "services/instance.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "rooms/bathroom/teeth_manager.h"
 
 #include "character/character_controll.h"
-#include "character/sound_manager.h"
 #include "engine/statics.h"
-#include "game/instance.h"
 #include "house/enum_control.h"
 #include "house/room_manager.h"
 #include "house/tutorial_manager.h"
 #include "rooms/bathroom/scene_care.h"
+#include "services/instance.h"
+#include "services/sound_manager.h"
 #include "state/prefs_save.h"
 #include "state/value_manager.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "character/character_controll.h"
-#include "character/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/statics.h"
@@ -12,6 +11,7 @@
 #include "house/room_manager.h"
 #include "house/tutorial_manager.h"
 #include "rooms/bathroom/scene_care.h"
+#include "services/sound_manager.h"
 #include "state/value_manager.h"
 
 bool Toilet::IsSecondState = false;

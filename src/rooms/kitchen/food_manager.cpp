@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "character/sound_manager.h"
 #include "engine/statics.h"
 #include "engine/store/pref_store.h"
-#include "game/instance.h"
-#include "host/ads.h"
 #include "rooms/kitchen/food_holder.h"
+#include "services/ads.h"
+#include "services/instance.h"
+#include "services/sound_manager.h"
 
 eng::Ref<FoodManager> FoodManager::instance;
 bool FoodManager::Moving = false;

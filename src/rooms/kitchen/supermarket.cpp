@@ -2,18 +2,18 @@
 #include <limits>
 #include <vector>
 
-#include "character/sound_manager.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/instance.h"
-#include "host/ads.h"
 #include "house/enum_control.h"
 #include "house/house_notes.h"
 #include "house/room_manager.h"
 #include "rooms/kitchen/food_manager.h"
 #include "screens/ui_manager.h"
+#include "services/ads.h"
+#include "services/instance.h"
+#include "services/sound_manager.h"
 #include "state/prefs_save.h"
 #include "state/purchase.h"
 #include "state/value_manager.h"

@@ -1,4 +1,4 @@
-#include "minigames/games.h"
+#include "screens/games.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "host/notification_manager.h"
+#include "state/notification_manager.h"
 
 #include <charconv>
 
 #include "engine/statics.h"
-#include "game/instance.h"
-#include "host/ads.h"
 #include "screens/ui_manager.h"
+#include "services/ads.h"
+#include "services/instance.h"
 #include "state/value_manager.h"
 
 eng::Ref<NotificationManager> NotificationManager::instance;

@@ -1,8 +1,8 @@
-#include "character/sound_manager.h"
+#include "services/sound_manager.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/statics.h"
-#include "game/instance.h"
+#include "services/instance.h"
 #include "state/prefs_save.h"
 
 eng::Ref<SoundManager> SoundManager::instance;

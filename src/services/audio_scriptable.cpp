@@ -1,4 +1,4 @@
-#include "character/audio_scriptable.h"
+#include "services/audio_scriptable.h"
 
 #include "engine/audio/audio_system.h"
 #include "engine/engine.h"

@@ -1,14 +1,14 @@
-#include "host/ads.h"
+#include "services/ads.h"
 
 #include <functional>
 #include <string_view>
 
 #include "engine/statics.h"
 #include "engine/store/pref_store.h"
-#include "game/instance.h"
 #include "rooms/bedroom/bedroom_control.h"
 #include "rooms/kitchen/food_manager.h"
 #include "screens/ui_manager.h"
+#include "services/instance.h"
 
 eng::Ref<Ads> Ads::instance;
 bool Ads::IHaveWW = false;
