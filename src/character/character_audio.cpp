@@ -3,13 +3,12 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
-#include "rooms/playground/playground_hooks.h"
-#include "screens/ui_manager.h"
+#include "services/shared_flags.h"
 #include "services/sound_manager.h"
 #include "state/prefs_save.h"
 
 bool CharacterAudio::Silent() const {
-  return UIManager::InUI || !PrefsSave::IsSound;
+  return UiFlags::InUI || !PrefsSave::IsSound;
 }
 
 bool CharacterAudio::Play(const std::shared_ptr<AudioScriptable>& library, int i) {
@@ -68,7 +67,7 @@ void CharacterAudio::PlayWcGo(int i) {
 }
 
 void CharacterAudio::PlayRandomSound() {
-  if (Silent() || !TeeterPlayGround::IsPossible || !RandomSound || RandomSound->ListOfSounds.empty()) return;
+  if (Silent() || !TeeterFlags::IsPossible || !RandomSound || RandomSound->ListOfSounds.empty()) return;
   lastone = (lastone + 1) % static_cast<int>(RandomSound->ListOfSounds.size());
   Play(RandomSound, lastone);
 }

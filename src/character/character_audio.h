@@ -1,5 +1,5 @@
 // The pet's voice: one library per category; the pet's clips call these at set frames. Silent while a
-// screen is open (UIManager::InUI) or the sound switch (PrefsSave::IsSound) is off.
+// screen is open (UIManager::InUI, in UiFlags) or the sound switch (PrefsSave::IsSound) is off.
 #pragma once
 
 #include <memory>

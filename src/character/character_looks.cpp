@@ -9,9 +9,9 @@
 #include "engine/store/save_store.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/slider.h"
-#include "house/house_rooms.h"
 #include "house/room_manager.h"
 #include "rooms/bathroom/bathroom_hooks.h"
+#include "services/house_rooms.h"
 #include "services/instance.h"
 #include "state/value_manager.h"
 

@@ -3,11 +3,11 @@
 #include "character/character_controll.h"
 #include "engine/statics.h"
 #include "engine/store/pref_store.h"
-#include "house/enum_control.h"
-#include "house/house_rooms.h"
 #include "house/room_manager.h"
 #include "rooms/bathroom/bathroom_hooks.h"
-#include "screens/ui_manager.h"
+#include "services/enum_control.h"
+#include "services/house_rooms.h"
+#include "services/shared_flags.h"
 #include "state/prefs_save.h"
 #include "state/value_manager.h"
 #include "talk/scene_control.h"
@@ -51,7 +51,7 @@ std::string StateOf(const CharacterControll* pet) {
 
 // The house is busy with something else: a menu, the arrange mode, another place.
 bool HouseBusy() {
-  return UIManager::InUI || EnumControl::CurrectState != EnumControl::What::None;
+  return UiFlags::InUI || EnumControl::CurrectState != EnumControl::What::None;
 }
 
 void StopRecording() {
@@ -65,7 +65,7 @@ float FrameTime(const eng::Component& c) {
 }  // namespace
 
 void PunchControl::OnRelease(const eng::Touch&) {
-  if (UIManager::InUI ||
+  if (UiFlags::InUI ||
       (EnumControl::CurrectState != EnumControl::What::None && !CharacterControll::IsInsideBedroom)) {
     Timee = 0;
     return;

@@ -11,7 +11,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_rect.h"
 #include "house/room_manager.h"
-#include "house/screen_helpers.h"
+#include "services/screen_helpers.h"
 #include "state/level_manager.h"
 #include "widgets/motion.h"
 #include "widgets/widgets.h"

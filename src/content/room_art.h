@@ -1,6 +1,6 @@
 // The rooms' world art. Every room picture is drawn in the room's own 1080 x 1920 frame (its SVG
 // viewBox is where it stands, art/rooms/README.md); a room's set object carries that frame into the
-// world as house/room_frame.h asks: origin at the frame's centre, kUnitsPerPixel world units per pixel.
+// world as services/room_frame.h asks: origin at the frame's centre, kUnitsPerPixel world units per pixel.
 //
 // The camera (content/layout.h) looks from z -10 and fills the screen with the frame plane z = 0 at
 // kWorldPerPixel; the pet stands on that plane. The sets, at their larger scale, stand further back, at
@@ -14,7 +14,7 @@
 #include "content/layout.h"
 #include "engine/engine.h"
 #include "engine/render/sprite_renderer.h"
-#include "house/room_frame.h"
+#include "services/room_frame.h"
 
 namespace content {
 

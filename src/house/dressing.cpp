@@ -4,10 +4,10 @@
 #include "character/character_controll.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/save_store.h"
-#include "house/house_rooms.h"
 #include "house/house_state.h"
 #include "house/room_manager.h"
 #include "rewards/task_currect.h"
+#include "services/house_rooms.h"
 #include "state/prefs_save.h"
 
 namespace {

@@ -3,16 +3,16 @@
 #include <optional>
 
 #include "engine/statics.h"
-#include "house/enum_control.h"
 #include "house/house_notes.h"
 #include "house/house_state.h"
 #include "house/room_manager.h"
-#include "house/screen_helpers.h"
 #include "house/tutorial_manager.h"
 #include "rooms/bedroom/bedroom_control.h"
 #include "rooms/kitchen/food_manager.h"
 #include "screens/ui_manager.h"
 #include "services/ads.h"
+#include "services/enum_control.h"
+#include "services/screen_helpers.h"
 #include "services/sound_manager.h"
 #include "state/value_manager.h"
 

@@ -9,9 +9,9 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "house/screen_helpers.h"
 #include "localization/text_manager.h"
 #include "services/instance.h"
+#include "services/screen_helpers.h"
 #include "services/sound_manager.h"
 #include "state/value_manager.h"
 

@@ -10,8 +10,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "house/change_items_scriptable.h"
-#include "house/room.h"
+#include "state/change_items_scriptable.h"
+#include "state/room.h"
 
 class CharacterControll;
 

@@ -6,9 +6,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/store/save_store.h"
 #include "house/room_manager.h"
-#include "house/screen_helpers.h"
 #include "screens/ui_manager.h"
 #include "services/instance.h"
+#include "services/screen_helpers.h"
 #include "services/sound_manager.h"
 #include "state/prefs_save.h"
 

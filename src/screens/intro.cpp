@@ -5,7 +5,7 @@
 #include "character/character_controll.h"
 #include "engine/animation/animator.h"
 #include "house/room_manager.h"
-#include "house/screen_helpers.h"
+#include "services/screen_helpers.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
-#include "house/enum_control.h"
-#include "house/screen_helpers.h"
 #include "screens/ui_manager.h"
+#include "services/enum_control.h"
+#include "services/screen_helpers.h"
 #include "state/level_manager.h"
 
 namespace {

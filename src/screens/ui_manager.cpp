@@ -5,25 +5,17 @@
 #include "engine/statics.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/save_store.h"
-#include "house/enum_control.h"
 #include "house/room_manager.h"
 #include "services/ads.h"
+#include "services/enum_control.h"
 #include "services/instance.h"
 #include "services/sound_manager.h"
 #include "talk/permissions_for_talking.h"
 
 eng::Ref<UIManager> UIManager::instance;
-bool UIManager::InUI = false;
-bool UIManager::IsSound = true;
-bool UIManager::IsFx = true;
-bool UIManager::IsNotif = true;
 
 namespace {
-eng::StaticReset reset{[] {
-  UIManager::instance = {};
-  UIManager::InUI = false;
-  UIManager::IsSound = UIManager::IsFx = UIManager::IsNotif = true;
-}};
+eng::StaticReset reset{[] { UIManager::instance = {}; }};
 
 constexpr double kPanelClose = 0.7;  // scaled seconds from "Exit" to hidden
 

@@ -12,6 +12,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
+#include "services/shared_flags.h"
 
 namespace eng {
 class Image;
@@ -33,14 +34,11 @@ struct DailyCollection {
   int32_t Diamonds = 0;
 };
 
-class UIManager : public eng::Component {
+// The class-wide InUI, IsSound, IsFx and IsNotif come from UiFlags.
+class UIManager : public eng::Component, public UiFlags {
  public:
   // --- class-wide -------------------------------------------------------------------------------
   static eng::Ref<UIManager> instance;
-  static bool InUI;     // a panel or menu is open
-  static bool IsSound;  // music on ("IsSound")
-  static bool IsFx;     // effects on ("IsFx")
-  static bool IsNotif;  // reminders on ("IsNotif")
 
   static constexpr int kDays = 7;                // the daily streak's length
   static constexpr int32_t kPotionPrice = 150;   // coins

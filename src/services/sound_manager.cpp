@@ -3,7 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/statics.h"
 #include "services/instance.h"
-#include "state/prefs_save.h"
+#include "services/shared_flags.h"
 
 eng::Ref<SoundManager> SoundManager::instance;
 
@@ -46,7 +46,7 @@ void SoundManager::PlayGlobal(int i, float delay, float volumee) {
 }
 
 void SoundManager::PlayGlobalOn(int i, float delay, float volumee) {
-  if (!PrefsSave::IsSound) return;
+  if (!SoundSwitch::IsSound) return;
   if (eng::AudioSource* source = Load(ListOfSources, GlobalSounds.get(), i, GetEngine().Rng())) {
     source->volume = volumee;
     source->PlayDelayed(delay);
@@ -54,7 +54,7 @@ void SoundManager::PlayGlobalOn(int i, float delay, float volumee) {
 }
 
 void SoundManager::PlayBathroom(int i, float delay) {
-  if (!PrefsSave::IsSound) return;
+  if (!SoundSwitch::IsSound) return;
   if (eng::AudioSource* source = Load(ListOfSources, BathroomSounds.get(), i, GetEngine().Rng()))
     source->PlayDelayed(delay);
 }

@@ -1,5 +1,5 @@
 // The house's interface and effect sounds, played on the first idle source with a slightly random
-// pitch. Silent while the sound switch (PrefsSave::IsSound) is off.
+// pitch. Silent while the sound switch (PrefsSave::IsSound, held in SoundSwitch) is off.
 #pragma once
 
 #include <memory>

@@ -8,15 +8,15 @@
 #include "engine/statics.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/button.h"
-#include "house/change_items_scriptable.h"
-#include "house/house_rooms.h"
 #include "house/room_manager.h"
-#include "house/screen_helpers.h"
 #include "localization/text_manager.h"
-#include "screens/ui_manager.h"
 #include "services/ads.h"
+#include "services/house_rooms.h"
 #include "services/instance.h"
+#include "services/screen_helpers.h"
+#include "services/shared_flags.h"
 #include "services/sound_manager.h"
+#include "state/change_items_scriptable.h"
 #include "state/prefs_save.h"
 #include "state/value_manager.h"
 
@@ -95,7 +95,7 @@ void LevelManager::AdToLevelFloat(float i) {
   LevelFloat += i;
   if (LevelFloat >= kFullProgress) {
     LevelFloat = kFullProgress;
-    bool blocked = ValueManager::IsSleeping || UIManager::InUI || ValueManager::IsInBath ||
+    bool blocked = ValueManager::IsSleeping || UiFlags::InUI || ValueManager::IsInBath ||
                    ValueManager::isInToilet || PrefsSave::LastRoom == kWardrobe;
     if (blocked) {
       // Held at 100: the next gain while nothing blocks opens the birthday.
@@ -134,15 +134,15 @@ void LevelManager::GoTo(int room, int what, int which) {
 eng::Routine LevelManager::WaitLevel(int i) {
   if (i != 0) {
     // Another screen is up: the level-up waits, progress stays at 100.
-    if (UIManager::InUI) co_return;
+    if (UiFlags::InUI) co_return;
     game::SetActive(LevelUpPanel, true);
     PlayPanel(LevelUpPanel, "Enter");
     StartRoutine(WaitSetLevel());
     UpdateLevel();
-    UIManager::InUI = true;
+    UiFlags::InUI = true;
     co_return;
   }
-  UIManager::InUI = false;
+  UiFlags::InUI = false;
   PlayPanel(LevelUpPanel, "Exit");
   co_await eng::Wait(0.7);
   game::SetActive(LevelUpPanel, false);

@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "engine/statics.h"
-#include "screens/ui_manager.h"
 #include "services/ads.h"
 #include "services/instance.h"
+#include "services/shared_flags.h"
 #include "state/value_manager.h"
 
 eng::Ref<NotificationManager> NotificationManager::instance;
@@ -57,6 +57,6 @@ void NotificationManager::Send() {
     ListFloats[m] = meter.RemovePer > 0 ? meter.Valuee / meter.RemovePer : -1;
   }
   IsSleep = ValueManager::IsSleeping ? 1 : 0;
-  isNotifx = UIManager::IsNotif ? 1 : 0;
+  isNotifx = UiFlags::IsNotif ? 1 : 0;
   Ads::SendNotif(Message());
 }

@@ -7,11 +7,11 @@
 #include "engine/store/pref_store.h"
 #include "engine/store/save_store.h"
 #include "engine/store/value_ranges.h"
-#include "house/enum_control.h"
-#include "house/house_rooms.h"
-#include "house/screen_helpers.h"
-#include "screens/ui_manager.h"
+#include "services/enum_control.h"
+#include "services/house_rooms.h"
 #include "services/instance.h"
+#include "services/screen_helpers.h"
+#include "services/shared_flags.h"
 #include "services/sound_manager.h"
 #include "state/value_manager.h"
 
@@ -20,7 +20,6 @@ int32_t PrefsSave::Coins = 0;
 int32_t PrefsSave::Diamonds = 0;
 int32_t PrefsSave::Stars = 0;
 bool PrefsSave::EnabledAssets = false;
-bool PrefsSave::IsSound = true;
 int32_t PrefsSave::LastRoom = 0;
 
 namespace {
@@ -31,7 +30,6 @@ eng::StaticReset reset{[] {
   PrefsSave::instance = {};
   PrefsSave::Coins = PrefsSave::Diamonds = PrefsSave::Stars = 0;
   PrefsSave::EnabledAssets = false;
-  PrefsSave::IsSound = true;
   PrefsSave::LastRoom = 0;
 }};
 
@@ -108,7 +106,7 @@ void PrefsSave::GoToMapLevel() {
   eng::Engine& e = GetEngine();
   // A build without the level map leaves its button dead: loading a scene that is not there would end
   // the game.
-  if (UIManager::InUI || e.Prefs().GetInt("IsTutorial", 0) != 1 || e.SceneCount() > 1 ||
+  if (UiFlags::InUI || e.Prefs().GetInt("IsTutorial", 0) != 1 || e.SceneCount() > 1 ||
       !e.IsSceneLoaded("Main") || LastRoom == kWardrobe || !e.IsSceneRegistered("MapLevel"))
     return;
   SoundManager::PlayGlobal(0, 0, 1);
@@ -116,11 +114,11 @@ void PrefsSave::GoToMapLevel() {
 }
 
 eng::Routine PrefsSave::WaitMapMap() {
-  UIManager::InUI = true;
+  UiFlags::InUI = true;
   co_await eng::Wait(0.3);
   EnumControl::CurrectState = EnumControl::What::UI;
   GetEngine().LoadScene("MapLevel", eng::LoadMode::Additive);
-  UIManager::InUI = true;
+  UiFlags::InUI = true;
   BlackControl::EDBlackk(true, 0);
 }
 

@@ -7,8 +7,10 @@
 
 #include "engine/engine.h"
 #include "engine/ui/text.h"
+#include "services/shared_flags.h"
 
-class PrefsSave : public eng::Component {
+// The class-wide IsSound comes from SoundSwitch.
+class PrefsSave : public eng::Component, public SoundSwitch {
  public:
   // --- class-wide -------------------------------------------------------------------------------
   static eng::Ref<PrefsSave> instance;
@@ -16,7 +18,6 @@ class PrefsSave : public eng::Component {
   static int32_t Diamonds;    // "Diamonds"
   static int32_t Stars;       // "Stars"
   static bool EnabledAssets;  // a bedroom wake-up scene is running
-  static bool IsSound;        // the sound switch ("IsSound" in the SaveStore), read at activation
   static int32_t LastRoom;    // the room shown: 0 living, 1 kitchen, 2 bathroom, 3 bedroom, 4 wardrobe
 
   // --- editor fields ----------------------------------------------------------------------------

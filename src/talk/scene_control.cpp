@@ -6,15 +6,9 @@
 #include "talk/audio_recorder.h"
 
 eng::Ref<SceneControl> SceneControl::instance;
-bool SceneControl::isRec = false;
-bool SceneControl::MicOn = false;
 
 namespace {
-eng::StaticReset reset{[] {
-  SceneControl::instance = {};
-  SceneControl::isRec = false;
-  SceneControl::MicOn = false;
-}};
+eng::StaticReset reset{[] { SceneControl::instance = {}; }};
 }  // namespace
 
 bool SceneControl::TalkingAllowed() {

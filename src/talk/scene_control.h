@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "services/shared_flags.h"
 
 namespace eng {
 class AudioClip;
@@ -14,11 +15,10 @@ class AudioClip;
 class AudioRecorder;
 class AudioPlayer;
 
-class SceneControl : public eng::Component {
+// The class-wide isRec and MicOn come from TalkFlags.
+class SceneControl : public eng::Component, public TalkFlags {
  public:
   static eng::Ref<SceneControl> instance;
-  static bool isRec;  // the loop is on: the recorder has heard its first sample
-  static bool MicOn;  // the player has switched talking on and the microphone may be used
 
   // --- editor fields ----------------------------------------------------------------------------
   eng::Ref<AudioRecorder> recorder;

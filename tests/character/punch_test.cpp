@@ -3,9 +3,9 @@
 
 #include "character/punch_control.h"
 #include "engine/store/pref_store.h"
-#include "house/enum_control.h"
 #include "pet_fixture.h"
 #include "screens/ui_manager.h"
+#include "services/enum_control.h"
 #include "state/prefs_save.h"
 
 namespace pet_test {

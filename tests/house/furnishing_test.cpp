@@ -4,11 +4,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/save_store.h"
-#include "house/change_items_scriptable.h"
-#include "house/enum_control.h"
 #include "house/house_fixture.h"
 #include "house/house_state.h"
-#include "house/room_frame.h"
+#include "services/enum_control.h"
+#include "services/room_frame.h"
+#include "state/change_items_scriptable.h"
 #include "state/prefs_save.h"
 
 namespace house_test {

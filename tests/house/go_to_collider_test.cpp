@@ -1,9 +1,9 @@
 // Room objects: the taps that open the toilet, the bath, the wardrobe and the other places.
 #include "engine/store/pref_store.h"
 #include "engine/tween/tween.h"
-#include "house/enum_control.h"
 #include "house/house_fixture.h"
 #include "screens/ui_manager.h"
+#include "services/enum_control.h"
 #include "state/prefs_save.h"
 
 namespace house_test {

@@ -13,7 +13,7 @@
 #include "engine/ui/button.h"
 #include "house/go_to_collider.h"
 #include "house/room_manager.h"
-#include "house/screen_helpers.h"
+#include "services/screen_helpers.h"
 #include "state/value_manager.h"
 #include "support/engine_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "content/scene_fixture.h"
 #include "engine/ui/text.h"
-#include "house/change_items_scriptable.h"
+#include "state/change_items_scriptable.h"
 #include "state/level_manager.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include "content/scene_fixture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "house/enum_control.h"
 #include "rewards/spinner_control.h"
 #include "rooms/kitchen/food_scriptable.h"
 #include "screens/ui_manager.h"
 #include "services/ads.h"
+#include "services/enum_control.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
-#include "house/screen_helpers.h"
+#include "services/screen_helpers.h"
 #include "support/engine_fixture.h"
 
 namespace {

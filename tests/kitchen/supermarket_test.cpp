@@ -9,10 +9,10 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "house/enum_control.h"
 #include "kitchen/kitchen_fixture.h"
 #include "rooms/kitchen/food_scriptable.h"
 #include "screens/ui_manager.h"
+#include "services/enum_control.h"
 #include "state/prefs_save.h"
 #include "support/fault_vfs.h"
 

@@ -3,9 +3,9 @@
 
 #include "character/character_controll.h"
 #include "content/scene_fixture.h"
-#include "house/enum_control.h"
 #include "rooms/bedroom/bedroom_control.h"
 #include "services/ads.h"
+#include "services/enum_control.h"
 #include "state/value_manager.h"
 
 namespace {

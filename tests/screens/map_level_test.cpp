@@ -1,8 +1,8 @@
 // The level map: marks for the levels reached and the scroll to the current one.
 #include "content/scenes.h"
-#include "house/enum_control.h"
 #include "screens/map_level_manager.h"
 #include "screens/ui_manager.h"
+#include "services/enum_control.h"
 #include "state/level_manager.h"
 #include "support/engine_fixture.h"
 

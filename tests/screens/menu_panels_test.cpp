@@ -5,8 +5,8 @@
 #include "content/scene_fixture.h"
 
 #include "engine/store/save_store.h"
-#include "house/enum_control.h"
 #include "screens/ui_manager.h"
+#include "services/enum_control.h"
 #include "state/prefs_save.h"
 #include "state/value_manager.h"
 

@@ -3,8 +3,8 @@
 
 #include "content/scene_fixture.h"
 #include "engine/store/save_store.h"
-#include "house/enum_control.h"
 #include "screens/ui_manager.h"
+#include "services/enum_control.h"
 
 namespace {
 

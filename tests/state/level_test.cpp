@@ -1,8 +1,8 @@
 // Level progression: progress and the blocked level-up, the level-up panel and its three rewards.
 #include <algorithm>
 
-#include "house/change_items_scriptable.h"
 #include "screens/ui_manager.h"
+#include "state/change_items_scriptable.h"
 #include "state/house_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // the way to the level map.
 #include <limits>
 
-#include "house/enum_control.h"
 #include "screens/ui_manager.h"
+#include "services/enum_control.h"
 #include "state/house_fixture.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/audio/audio_system.h"
 #include "engine/store/save_store.h"
 #include "engine/video/video_player.h"
-#include "house/enum_control.h"
 #include "house/tutorial_manager.h"
 #include "screens/ui_manager.h"
 #include "screens/video_control.h"
+#include "services/enum_control.h"
 #include "state/level_manager.h"
 
 namespace {

@@ -24,12 +24,12 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/slider.h"
-#include "house/room_frame.h"
 #include "rooms/bathroom/bathroom.h"
 #include "rooms/bathroom/bubble.h"
 #include "rooms/bathroom/destroy_water_drops.h"
 #include "rooms/bathroom/drag_shower.h"
 #include "rooms/bathroom/drag_soap.h"
+#include "services/room_frame.h"
 
 namespace content::bathroom {
 

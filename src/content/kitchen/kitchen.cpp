@@ -11,10 +11,10 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_rect.h"
-#include "house/room_frame.h"
 #include "rooms/kitchen/drag_food.h"
 #include "rooms/kitchen/food_holder.h"
 #include "rooms/kitchen/food_manager.h"
+#include "services/room_frame.h"
 #include "widgets/widgets.h"
 
 namespace content {

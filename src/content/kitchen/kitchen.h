@@ -1,7 +1,7 @@
 // The kitchen's food, as the house scene holds it: the row of plates on the counter (the counter's art,
 // art/rooms/kitchen_plates.svg, is the room's own), the row's arrows, the free-food plate and the shop.
 //
-//   kitchen_set     the kitchen's set (Room::Roomm, house/room_frame.h): the plate row "FoodRow", which
+//   kitchen_set     the kitchen's set (Room::Roomm, services/room_frame.h): the plate row "FoodRow", which
 //                   carries the FoodManager, with its places on the plates at x 270, 540, 810, y 1600 of
 //                   the frame. Its children: "WW" (the free-food plate, with the tap zone "FreeFoodPlate"),
 //                   then the food plates (their foods named "FoodPlate" + place: "FoodPlate1") and empty

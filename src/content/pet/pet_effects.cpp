@@ -8,7 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shape_renderer.h"
-#include "house/screen_helpers.h"
+#include "services/screen_helpers.h"
 
 namespace content::pet {
 namespace {

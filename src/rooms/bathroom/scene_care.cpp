@@ -7,10 +7,10 @@
 #include "engine/render/renderer.h"
 #include "engine/statics.h"
 #include "engine/store/pref_store.h"
-#include "house/enum_control.h"
 #include "house/house_notes.h"
 #include "house/house_state.h"
 #include "house/room_manager.h"
+#include "services/enum_control.h"
 #include "services/instance.h"
 #include "state/value_manager.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "house/house_rooms.h"
+#include "services/house_rooms.h"
 
 class CharacterControll;
 

@@ -2,10 +2,10 @@
 
 #include "character/character_controll.h"
 #include "engine/statics.h"
-#include "house/enum_control.h"
 #include "house/room_manager.h"
 #include "house/tutorial_manager.h"
 #include "rooms/bathroom/scene_care.h"
+#include "services/enum_control.h"
 #include "services/instance.h"
 #include "services/sound_manager.h"
 #include "state/prefs_save.h"

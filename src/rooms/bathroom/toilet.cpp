@@ -6,11 +6,11 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/statics.h"
-#include "house/enum_control.h"
 #include "house/house_state.h"
 #include "house/room_manager.h"
 #include "house/tutorial_manager.h"
 #include "rooms/bathroom/scene_care.h"
+#include "services/enum_control.h"
 #include "services/sound_manager.h"
 #include "state/value_manager.h"
 

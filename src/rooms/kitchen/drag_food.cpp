@@ -11,12 +11,12 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/pref_store.h"
 #include "house/house_notes.h"
-#include "house/house_rooms.h"
 #include "house/room_manager.h"
 #include "house/tutorial_manager.h"
 #include "rooms/kitchen/food_holder.h"
 #include "rooms/kitchen/food_manager.h"
 #include "rooms/kitchen/toward.h"
+#include "services/house_rooms.h"
 #include "state/value_manager.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "services/shared_flags.h"
 
 // 0: spun by a horizontal swipe; too fast (above 1.9) throws the pet off.
 class RotatePlayGround : public eng::Component {
@@ -89,10 +90,10 @@ class SwingPlayGround : public eng::Component {
 };
 
 // 3: dragged up and down by its plank.
-class TeeterPlayGround : public eng::Component {
+// The class-wide IsPossible comes from TeeterFlags.
+class TeeterPlayGround : public eng::Component, public TeeterFlags {
  public:
   static bool CanUse;
-  static bool IsPossible;                // the pet's random voice lines may play
   static constexpr float kMaxTilt = 12;  // degrees
 
   // --- editor fields ----------------------------------------------------------------------------

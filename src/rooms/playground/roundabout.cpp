@@ -3,9 +3,9 @@
 
 #include "character/character_controll.h"
 #include "engine/input/input_router.h"
-#include "house/screen_helpers.h"
 #include "rooms/playground/playground_hooks.h"
 #include "rooms/playground/ride_common.h"
+#include "services/screen_helpers.h"
 
 using namespace game::rides;
 

@@ -11,17 +11,13 @@
 using namespace game::rides;
 
 bool TeeterPlayGround::CanUse = false;
-bool TeeterPlayGround::IsPossible = true;
 
 namespace {
 constexpr float kDegreesPerUnit = 6;                 // tilt per world unit the finger moves up or down
 constexpr float kRestFollow = 15, kDragFollow = 13;  // fractions per second
 constexpr float kStill = 0.05f;                      // quaternion z moved within a second
 constexpr float kJumpDownBelow = -0.1f;              // quaternion z: about 11.5 degrees down
-eng::StaticReset reset{[] {
-  TeeterPlayGround::CanUse = false;
-  TeeterPlayGround::IsPossible = true;
-}};
+eng::StaticReset reset{[] { TeeterPlayGround::CanUse = false; }};
 
 float TiltOf(const eng::Quat& q) {
   return 2 * std::asin(std::clamp(q.z, -1.0f, 1.0f)) * 180 / 3.14159265f;

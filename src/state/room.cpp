@@ -1,4 +1,4 @@
-#include "house/room.h"
+#include "state/room.h"
 
 #include "services/instance.h"
 

@@ -1,4 +1,4 @@
-#include "house/change_items_scriptable.h"
+#include "state/change_items_scriptable.h"
 
 #include <stdexcept>
 

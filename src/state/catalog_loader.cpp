@@ -8,9 +8,9 @@
 
 #include "engine/render/renderer.h"
 #include "engine/statics.h"
-#include "house/change_items_scriptable.h"
-#include "house/house_rooms.h"
-#include "house/room_frame.h"
+#include "services/house_rooms.h"
+#include "services/room_frame.h"
+#include "state/change_items_scriptable.h"
 
 namespace {
 

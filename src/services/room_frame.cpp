@@ -1,4 +1,4 @@
-#include "house/room_frame.h"
+#include "services/room_frame.h"
 
 #include "engine/render/sprite_renderer.h"
 

@@ -1,4 +1,4 @@
-#include "house/enum_control.h"
+#include "services/enum_control.h"
 
 #include "engine/statics.h"
 

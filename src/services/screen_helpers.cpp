@@ -1,4 +1,4 @@
-#include "house/screen_helpers.h"
+#include "services/screen_helpers.h"
 
 #include <stdexcept>
 

@@ -8,14 +8,14 @@
 // "art" paths are under assets/art/; "hue" and "tint" are optional (no hue; white). What an item's art
 // becomes depends on its class:
 //   rooms 0..3, every class: one template per picture (AssetPrefab), centred on the creation point
-//     (see house/room_frame.h);
+//     (see services/room_frame.h);
 //   wardrobe "Clothes", "Eyes", "Fur": the pictures are the item's textures (Clothes, in order: the
 //     garment; the left and right iris; the body and head fur pattern);
 //   wardrobe "Special": picture 0 the body texture, picture 1 a head piece template;
 //   wardrobe "Glasses", "Hats": a template of the picture.
 // Attached pieces are drawn in the pet's 1000 x 1200 frame; their templates put the rig's attach
 // point ("GlassesPoint", or "HatPoint" for hats and head pieces, from art/pet/rig.json) at their
-// origin, at game::kPetPixelsPerUnit (house/room_frame.h).
+// origin, at game::kPetPixelsPerUnit (services/room_frame.h).
 #pragma once
 
 #include <cstdint>

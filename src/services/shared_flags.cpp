@@ -1,0 +1,22 @@
+#include "services/shared_flags.h"
+
+#include "engine/statics.h"
+
+bool UiFlags::InUI = false;
+bool UiFlags::IsSound = true;
+bool UiFlags::IsFx = true;
+bool UiFlags::IsNotif = true;
+bool SoundSwitch::IsSound = true;
+bool TalkFlags::isRec = false;
+bool TalkFlags::MicOn = false;
+bool TeeterFlags::IsPossible = true;
+
+namespace {
+eng::StaticReset reset{[] {
+  UiFlags::InUI = false;
+  UiFlags::IsSound = UiFlags::IsFx = UiFlags::IsNotif = true;
+  SoundSwitch::IsSound = true;
+  TalkFlags::isRec = TalkFlags::MicOn = false;
+  TeeterFlags::IsPossible = true;
+}};
+}  // namespace
