@@ -9,17 +9,13 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/statics.h"
 #include "engine/store/save_store.h"
-#include "house/room_manager.h"
-#include "rooms/bathroom/bathroom_hooks.h"
-#include "rooms/bedroom/bedroom_control.h"
-#include "rooms/playground/playground_hooks.h"
+#include "services/house_ports.h"
 #include "services/house_rooms.h"
 #include "services/instance.h"
 #include "services/screen_helpers.h"
 #include "state/level_manager.h"
 #include "state/prefs_save.h"
 #include "state/value_manager.h"
-#include "talk/scene_control.h"
 
 bool CharacterControll::IsInsideBedroom = false;
 bool CharacterControll::IsDirtyTeeths = false;
@@ -68,9 +64,9 @@ struct IddleChoice {
 
 // The bedroom's inner view is open.
 bool InsideBedroomView() {
-  BedroomControl* bedroom = BedroomControl::instance.get();
-  return PrefsSave::LastRoom == kBedroom && bedroom && bedroom->Rooms.size() > 1 &&
-         game::IsShown(bedroom->Rooms[1]);
+  BedroomPort* bedroom = BedroomPort::slot.get();
+  return PrefsSave::LastRoom == kBedroom && bedroom && bedroom->Views().size() > 1 &&
+         game::IsShown(bedroom->Views()[1]);
 }
 
 // Rules 3 to 8 of the idle choice: the most pressing need first.
@@ -211,11 +207,11 @@ eng::Routine CharacterControll::WaitPillows(bool flag) {
 }
 
 eng::GameObject* CharacterControll::Hole() const {
-  RoomManager* rooms = RoomManager::instance.get();
-  if (!rooms || rooms->Rooms.empty() || rooms->Rooms[0].CreatePoint.empty() ||
-      rooms->Rooms[0].CreatePoint[0].CreatePoint.empty())
+  RoomPort* rooms = RoomPort::slot.get();
+  if (!rooms || rooms->RoomList().empty() || rooms->RoomList()[0].CreatePoint.empty() ||
+      rooms->RoomList()[0].CreatePoint[0].CreatePoint.empty())
     return nullptr;
-  eng::GameObject* point = rooms->Rooms[0].CreatePoint[0].CreatePoint[0].get();
+  eng::GameObject* point = rooms->RoomList()[0].CreatePoint[0].CreatePoint[0].get();
   if (!point || point->ChildCount() == 0) return nullptr;
   eng::GameObject* item = point->Child(0);
   return item->ChildCount() > kHoleChild ? item->Child(kHoleChild) : nullptr;
@@ -269,7 +265,7 @@ void CharacterControll::CheckShadow() {
 void CharacterControll::CheckBubble() {
   eng::Animator* anim = Anim.get();
   if (!anim) return;
-  if (Bathroom::CheckBubbles()) {
+  if (BathPort::CheckBubbles()) {
     anim->SetBool("CanDoBubbles", false);
     return;
   }
@@ -279,7 +275,7 @@ void CharacterControll::CheckBubble() {
 
 void CharacterControll::ExitBirthday() {
   if (LevelManager* level = LevelManager::instance.get()) level->EDLevel(1);
-  if (RoomManager* rooms = RoomManager::instance.get()) rooms->GoToBirthday(0);
+  if (RoomPort* rooms = RoomPort::slot.get()) rooms->GoToBirthday(0);
 }
 
 void CharacterControll::ExitIntro() {
@@ -289,15 +285,15 @@ void CharacterControll::ExitIntro() {
 eng::Routine CharacterControll::WaitExit() {
   BlackControl::EDBlackk(true, 0);
   co_await eng::WaitRealtime(kIntroExitBlink);
-  if (RoomManager* rooms = RoomManager::instance.get()) rooms->GoToIntro(0);
+  if (RoomPort* rooms = RoomPort::slot.get()) rooms->GoToIntro(0);
 }
 
 void CharacterControll::TryListen() {
-  SceneControl::ClickButtonStart();
+  TalkPort::ClickButtonStart();
 }
 
 void CharacterControll::StopListen() {
-  SceneControl::ClickButtonStop();
+  TalkPort::ClickButtonStop();
 }
 
 void CharacterControll::Toggle() {
@@ -305,20 +301,24 @@ void CharacterControll::Toggle() {
 }
 
 void CharacterControll::CheckJumpSwing() {
-  SwingPlayGround::CheckJump();
+  SwingPort::CheckJump();
 }
 
 void CharacterControll::CheckJumpTrampoline() {
-  TrampolinaPlayGround::CheckAnimStateTrampolina();
+  TrampolinePort::CheckAnimStateTrampolina();
 }
 
 void CharacterControll::DisableAssetsWakeUp() {
-  if (BedroomControl* bedroom = BedroomControl::instance.get()) bedroom->EDWakeUpPanel(0);
+  if (BedroomPort* bedroom = BedroomPort::slot.get()) bedroom->EDWakeUpPanel(0);
 }
 
 void CharacterControll::EnableShower() {
   BlackControl::EDBlackk(true, 0);
-  Bathroom::EnableWhat(0);
+  BathPort::EnableWhat(0);
+}
+
+eng::Animator* CharacterControll::PetAnimator() {
+  return Anim.get();
 }
 
 // Make-up is not part of the pet's look: the clips' call does nothing.

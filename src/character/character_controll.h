@@ -11,6 +11,7 @@
 #include "character/character_room_scriptable.h"
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
+#include "services/house_ports.h"
 
 namespace eng {
 class Animator;
@@ -26,7 +27,7 @@ struct TextureSet {
   std::array<eng::Sprite, 2> TexSet;
 };
 
-class CharacterControll : public eng::Component {
+class CharacterControll : public eng::Component, public PetPort {
  public:
   enum class Enums { none, Normal, Sad, Kitchen, Wc, Dirty, Teeths, Bedroom };
 
@@ -98,6 +99,7 @@ class CharacterControll : public eng::Component {
   void Set3Tex(int i, bool z);
   void BirthdayTex(int i);
   void DirtyTex(int i);
+  eng::Animator* PetAnimator() override;
   void IceTex(int i);
   void EdLeafs(bool i);
   void SetDirtyTeeths(bool i);

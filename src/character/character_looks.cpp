@@ -9,8 +9,8 @@
 #include "engine/store/save_store.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/slider.h"
-#include "house/room_manager.h"
-#include "rooms/bathroom/bathroom_hooks.h"
+#include "services/change_items_scriptable.h"
+#include "services/house_ports.h"
 #include "services/house_rooms.h"
 #include "services/instance.h"
 #include "state/value_manager.h"
@@ -75,9 +75,9 @@ eng::Color EyeColour(float hue) {
 
 // The eyes item selected in the wardrobe, or none (also when the catalog lacks its eyes class).
 Item* SelectedEyes() {
-  RoomManager* rooms = RoomManager::instance.get();
-  if (!rooms || rooms->Rooms.size() <= kWardrobe) return nullptr;
-  const std::shared_ptr<ChangeItemsScriptable>& catalog = rooms->Rooms[kWardrobe].Assets;
+  RoomPort* rooms = RoomPort::slot.get();
+  if (!rooms || rooms->RoomList().size() <= kWardrobe) return nullptr;
+  const std::shared_ptr<ChangeItemsScriptable>& catalog = rooms->RoomList()[kWardrobe].Assets;
   if (!catalog || catalog->Classes.size() <= kEyesClass) return nullptr;
   std::vector<Item>& items = catalog->Classes[kEyesClass].Items;
   try {
@@ -199,7 +199,7 @@ void CharacterControll::IceTex(int i) {
   // thaw for ever, so an already frozen pet stays as it is.
   if (ValueManager::IsFreezed) return;
   ValueManager::IsFreezed = true;
-  DragShower::DeleteFrozen(1);
+  ShowerPort::DeleteFrozen(1);
   Set3Tex(kIceSet, true);
 }
 
@@ -248,7 +248,7 @@ void CharacterControll::CollectCoinTeeths(int i) {
   if (!GetEngine().IsSceneLoaded(kTeethScene)) return;
   bool& due = i == 0 ? IsDirtyTeeth2 : IsDirtyTeeths;
   if (!due) return;
-  TeethManager::CreatePrefabPart();
+  TeethPort::CreatePrefabPart();
   if (ValueManager* values = ValueManager::instance.get())
     values->AddToRoomx(kTeethMeterReward, kBathroomMeter);
   due = false;

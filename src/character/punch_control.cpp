@@ -3,14 +3,12 @@
 #include "character/character_controll.h"
 #include "engine/statics.h"
 #include "engine/store/pref_store.h"
-#include "house/room_manager.h"
-#include "rooms/bathroom/bathroom_hooks.h"
 #include "services/enum_control.h"
+#include "services/house_ports.h"
 #include "services/house_rooms.h"
 #include "services/shared_flags.h"
 #include "state/prefs_save.h"
 #include "state/value_manager.h"
-#include "talk/scene_control.h"
 
 bool PunchControl::IsFalled = false;
 int32_t PunchControl::AllColliders = 0;
@@ -37,8 +35,8 @@ constexpr float kReactionFade = 0.01f;        // of the current state's length
 CharacterControll* PetOf(const eng::GameObject& zone) {
   for (const eng::GameObject* o = &zone; o; o = o->Parent())
     if (auto* pet = o->Get<CharacterControll>()) return pet;
-  RoomManager* rooms = RoomManager::instance.get();
-  return rooms ? rooms->Main.get() : nullptr;
+  RoomPort* rooms = RoomPort::slot.get();
+  return rooms ? dynamic_cast<CharacterControll*>(rooms->MainPet()) : nullptr;
 }
 
 void Play(CharacterControll* pet, const std::string& state) {
@@ -55,7 +53,7 @@ bool HouseBusy() {
 }
 
 void StopRecording() {
-  if (SceneControl::isRec) SceneControl::ClickButtonStop();
+  if (TalkFlags::isRec) TalkPort::ClickButtonStop();
 }
 
 float FrameTime(const eng::Component& c) {
@@ -103,13 +101,13 @@ void PunchControl::OnHeadTap(CharacterControll* pet) {
     return;  // a sleeping pet's taps never count toward a fall
   }
   if (ValueManager::IsFreezed) {
-    DragShower::DeleteFrozen(0);
+    ShowerPort::DeleteFrozen(0);
   } else if (ValueManager::IsInBath) {
     CounterHead = 0;
     Play(pet, "Head1");
   } else if (ValueManager::isInToilet) {
     CounterHead = 0;
-    Play(pet, Toilet::IsSecondState ? "WcGoHeadPunch2" : "WcGoHeadPunch");
+    Play(pet, ToiletFlags::IsSecondState ? "WcGoHeadPunch2" : "WcGoHeadPunch");
   } else {
     Play(pet, "Head" + std::to_string(CounterHead + 1));
     timmerhead = kFallDelay;
@@ -126,7 +124,7 @@ void PunchControl::OnLegTap(CharacterControll* pet) {
     reaction = counter == 1 ? 2 : 1;
   }
   if (ValueManager::isInToilet)
-    Play(pet, "WcGo" + What + "Hit" + (Toilet::IsSecondState ? "2" : ""));
+    Play(pet, "WcGo" + What + "Hit" + (ToiletFlags::IsSecondState ? "2" : ""));
   else
     Play(pet, What + std::to_string(reaction));
 }

@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "state/room.h"
+#include "services/room.h"
 
 class RoomManager;
 class ValueManager;

@@ -67,7 +67,11 @@ void Guarded(Fn&& step) {
 }  // namespace
 
 void RoomManager::OnCreate() {
-  game::RegisterOrRemoveObject(instance, this);
+  if (game::RegisterOrRemoveObject(instance, this)) game::Register(RoomPort::slot, this);
+}
+
+PetPort* RoomManager::MainPet() {
+  return Main.get();
 }
 
 // The rooms wait hidden for the first frame, which shows the current one: the frame the house comes

@@ -10,12 +10,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "state/change_items_scriptable.h"
-#include "state/room.h"
+#include "services/change_items_scriptable.h"
+#include "services/house_ports.h"
+#include "services/room.h"
 
 class CharacterControll;
 
-class RoomManager : public eng::Component {
+class RoomManager : public eng::Component, public RoomPort {
  public:
   // --- class-wide -------------------------------------------------------------------------------
   static eng::Ref<RoomManager> instance;
@@ -74,6 +75,8 @@ class RoomManager : public eng::Component {
   void CreateAsset(int Class, int Asset, bool IsFromCode);
   void CreateWard(int Class, int Asset, bool IsFromCode);
   void RefreshAll();
+  std::vector<Room>& RoomList() override { return Rooms; }
+  PetPort* MainPet() override;
   void RefreshWard();
   void DestroySomething(int i);
   void ExitWard();

@@ -61,7 +61,10 @@ void ShowLightSwitch(BedroomControl* bedroom, bool shown) {
 }  // namespace
 
 void TutorialManager::OnCreate() {
-  if (!game::Register(instance, this)) Object().GetEngine().Remove(&Object());
+  if (!game::Register(instance, this))
+    Object().GetEngine().Remove(&Object());
+  else
+    game::Register(TutorialPort::slot, this);
 }
 
 void TutorialManager::OnActivate() {

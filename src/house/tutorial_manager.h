@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "services/house_ports.h"
 
 namespace eng {
 class CanvasGroup;
 }
 
-class TutorialManager : public eng::Component {
+class TutorialManager : public eng::Component, public TutorialPort {
  public:
   static eng::Ref<TutorialManager> instance;
   static int32_t TuTCount;  // the last step reached (not counting -1 and 11)
@@ -29,6 +30,7 @@ class TutorialManager : public eng::Component {
 
   // Stops the tutorial's routines and goes to step i. Class-wide: nothing without an instance.
   static void GoTo(int i);
+  void GoToStep(int i) override { GoTo(i); }
   void SetRules(int i);
   void SkipTut();
   // The control the shown hint points at (the one to tap or drag), or none between steps.

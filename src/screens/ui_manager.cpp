@@ -32,7 +32,7 @@ void FreeHouse() {
 }  // namespace
 
 void UIManager::OnCreate() {
-  game::Register(instance, this);
+  if (game::Register(instance, this)) game::Register(MenuPort::slot, this);
 }
 
 void UIManager::OnActivate() {

@@ -12,6 +12,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
+#include "services/house_ports.h"
 #include "services/shared_flags.h"
 
 namespace eng {
@@ -35,7 +36,7 @@ struct DailyCollection {
 };
 
 // The class-wide InUI, IsSound, IsFx and IsNotif come from UiFlags.
-class UIManager : public eng::Component, public UiFlags {
+class UIManager : public eng::Component, public UiFlags, public MenuPort {
  public:
   // --- class-wide -------------------------------------------------------------------------------
   static eng::Ref<UIManager> instance;

@@ -5,9 +5,7 @@
 
 #include "engine/statics.h"
 #include "engine/store/pref_store.h"
-#include "rooms/bedroom/bedroom_control.h"
-#include "rooms/kitchen/food_manager.h"
-#include "screens/ui_manager.h"
+#include "services/house_ports.h"
 #include "services/instance.h"
 
 eng::Ref<Ads> Ads::instance;
@@ -67,9 +65,9 @@ void PayVideo(const std::string& video) {
   } else if (video == "SleepPotionAd") {
     SendToReceiver("CollectPotion");
   } else if (video == "FoodWV") {
-    if (FoodManager* food = FoodManager::instance.get()) food->GetFoodWW();
+    if (FoodPort* food = FoodPort::slot.get()) food->GetFoodWW();
   } else if (video == "SkipSleep") {
-    if (BedroomControl* bedroom = BedroomControl::instance.get()) bedroom->CollectSkipSleep();
+    if (BedroomPort* bedroom = BedroomPort::slot.get()) bedroom->CollectSkipSleep();
   }
   // "Cooking" is asked for by nobody and pays nothing.
 }
@@ -195,7 +193,7 @@ void Ads::VideoEndedGood(const std::string& Video) {
 void Ads::NoExitPanelAd(const std::string&) {
   if (!exit_panel_asked) return;
   exit_panel_asked = false;
-  if (UIManager* ui = UIManager::instance.get()) ui->Exit(1);
+  if (MenuPort* ui = MenuPort::slot.get()) ui->Exit(1);
 }
 
 std::span<const eng::MessageEntry> Ads::Messages() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "services/port.h"
 
 namespace game {
 
@@ -12,6 +13,14 @@ template <class T>
 bool Register(eng::Ref<T>& instance, T* self) {
   if (instance) return instance.get() == self;
   instance = self;
+  return true;
+}
+
+// A port's slot, by the same rule: the implementing component fills it where it registers `instance`.
+template <class I, class T>
+bool Register(Port<I>& slot, T* self) {
+  if (slot) return slot.get() == self;
+  slot = self;
   return true;
 }
 

@@ -10,6 +10,7 @@ bool SoundSwitch::IsSound = true;
 bool TalkFlags::isRec = false;
 bool TalkFlags::MicOn = false;
 bool TeeterFlags::IsPossible = true;
+bool ToiletFlags::IsSecondState = false;
 
 namespace {
 eng::StaticReset reset{[] {
@@ -18,5 +19,6 @@ eng::StaticReset reset{[] {
   SoundSwitch::IsSound = true;
   TalkFlags::isRec = TalkFlags::MicOn = false;
   TeeterFlags::IsPossible = true;
+  ToiletFlags::IsSecondState = false;
 }};
 }  // namespace

@@ -22,6 +22,11 @@ struct TalkFlags {
   static bool MicOn;  // the player has switched talking on and the microphone may be used
 };
 
+// Toilet's flag for the pet's pokes.
+struct ToiletFlags {
+  static bool IsSecondState;  // the pet sits its second way (its pokes play the "...2" states)
+};
+
 // TeeterPlayGround's flag for the pet's voice.
 struct TeeterFlags {
   static bool IsPossible;  // the pet's random voice lines may play

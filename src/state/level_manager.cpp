@@ -8,15 +8,15 @@
 #include "engine/statics.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/button.h"
-#include "house/room_manager.h"
 #include "localization/text_manager.h"
 #include "services/ads.h"
+#include "services/change_items_scriptable.h"
+#include "services/house_ports.h"
 #include "services/house_rooms.h"
 #include "services/instance.h"
 #include "services/screen_helpers.h"
 #include "services/shared_flags.h"
 #include "services/sound_manager.h"
-#include "state/change_items_scriptable.h"
 #include "state/prefs_save.h"
 #include "state/value_manager.h"
 
@@ -101,7 +101,7 @@ void LevelManager::AdToLevelFloat(float i) {
       // Held at 100: the next gain while nothing blocks opens the birthday.
       GetEngine().LogLine("Cannot Load LevelUp");
     } else if (!AlreadyGoToBirthday) {
-      if (RoomManager* rooms = RoomManager::instance.get()) rooms->EnterBirthday();
+      if (RoomPort* rooms = RoomPort::slot.get()) rooms->EnterBirthday();
       AlreadyGoToBirthday = true;
     }
   }
@@ -239,9 +239,9 @@ void LevelManager::CreatePart(int i, eng::GameObject* Case) {
 
 eng::Routine LevelManager::WaitSec(int room, int what, int which) {
   ChangeItemsScriptable::Select(room, what, which);
-  if (RoomManager* rooms = RoomManager::instance.get()) rooms->RefreshAll();
+  if (RoomPort* rooms = RoomPort::slot.get()) rooms->RefreshAll();
   co_await eng::Wait(0.5);
-  if (RoomManager* rooms = RoomManager::instance.get()) {
+  if (RoomPort* rooms = RoomPort::slot.get()) {
     rooms->GoToRoom(room);
     rooms->GoToArr(1, 0);
     rooms->ArrangSelection(what);

@@ -4,14 +4,11 @@
 #include <cstddef>
 #include <stdexcept>
 
-#include "character/character_controll.h"
 #include "engine/animation/animator.h"
 #include "engine/statics.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/save_store.h"
-#include "house/room_manager.h"
-#include "house/tutorial_manager.h"
-#include "rooms/bedroom/bedroom_control.h"
+#include "services/house_ports.h"
 #include "services/instance.h"
 #include "services/sound_manager.h"
 #include "state/prefs_save.h"
@@ -39,16 +36,16 @@ constexpr int kBedroomRoom = 3;
 constexpr int kTutorialSleepStep = 11;
 constexpr int kLightSwitchSound = 9;
 
-CharacterControll* PetOf(const eng::Ref<RoomManager>& rooms) {
-  RoomManager* r = rooms.get();
-  return r ? r->Main.get() : nullptr;
+PetPort* PetOf(const game::Port<RoomPort>& rooms) {
+  RoomPort* r = rooms.get();
+  return r ? r->MainPet() : nullptr;
 }
 
-eng::Animator* AnimatorOf(CharacterControll* pet) {
-  return pet ? pet->Anim.get() : nullptr;
+eng::Animator* AnimatorOf(PetPort* pet) {
+  return pet ? pet->PetAnimator() : nullptr;
 }
 
-std::string PetState(CharacterControll* pet) {
+std::string PetState(PetPort* pet) {
   return pet ? pet->CurrentState(0) : std::string();
 }
 
@@ -68,7 +65,7 @@ void ValueManager::OnCreate() {
     RoomValues[m].Valuee = saves.Load(kMeterKeys[m], kStartValue);
     RoomValues[m].WriteLabel();
   }
-  CharacterControll* pet = PetOf(RoomMng);
+  PetPort* pet = PetOf(RoomMng);
   if (saves.Load("IsDirty", 0) == 1) {
     IsDirty = true;
     if (pet) pet->DirtyTex(0);
@@ -85,8 +82,8 @@ void ValueManager::OnFirstFrame() {
     return;
   }
   IsSleeping = true;
-  if (RoomManager* rooms = RoomMng.get()) rooms->GoToRoom(kBedroomRoom);
-  CharacterControll* pet = PetOf(RoomMng);
+  if (RoomPort* rooms = RoomMng.get()) rooms->GoToRoom(kBedroomRoom);
+  PetPort* pet = PetOf(RoomMng);
   // Too hungry or already rested to sleep on: the pet wakes in the dark and shows what it needs.
   if (RoomValues[kKitchen].Valuee < 20 || RoomValues[kBedroom].Valuee > 50) {
     if (pet) pet->CheckIddleState(true);
@@ -155,34 +152,34 @@ void ValueManager::Sleeping(bool i) {
   IsSleeping = i;
   prefs.SetInt("IsSleeping", i ? 1 : 0);
   prefs.Save();
-  CharacterControll* pet = PetOf(RoomMng);
+  PetPort* pet = PetOf(RoomMng);
   eng::Animator* anim = AnimatorOf(pet);
   if (i) {
     bool can_sleep = RoomValues[kBedroom].Valuee < 100 && RoomValues[kKitchen].Valuee > 20 &&
                      RoomValues[kBathroom].Valuee > 20;
     if (anim) anim->CrossFade(can_sleep ? "SleepStart" : "Light_On", 0.01f, 0);
-    if (BedroomControl* bedroom = Bedroom.get()) bedroom->SetImg(0);
+    if (BedroomPort* bedroom = Bedroom.get()) bedroom->SetImg(0);
   } else {
     std::string state = PetState(pet);
     if (state == "SleepIddle" || state == "SleepStart") {
       bool second = GetEngine().Rng().Range(0, 100) > 49;
       if (anim) anim->CrossFade(second ? "Wake_Up2" : "Wake_Up", 0.03f, 0);
     }
-    if (BedroomControl* bedroom = Bedroom.get()) bedroom->SetImg(1);
+    if (BedroomPort* bedroom = Bedroom.get()) bedroom->SetImg(1);
   }
   game::SetActive(NightMode, i);
 }
 
 void ValueManager::Toggle() {
   if (PrefsSave::EnabledAssets) return;
-  BedroomControl* bedroom = Bedroom.get();
+  BedroomPort* bedroom = Bedroom.get();
   if (IsSleeping) {
     Sleeping(false);
-    if (bedroom) game::SetActive(bedroom->SkipBttn, false);
+    if (bedroom) game::SetActive(bedroom->SkipButton(), false);
   } else {
     Sleeping(true);
     if (bedroom) bedroom->CheckBttnSkip();
-    if (GetEngine().Prefs().GetInt("IsTutorial", 0) == 0) TutorialManager::GoTo(kTutorialSleepStep);
+    if (GetEngine().Prefs().GetInt("IsTutorial", 0) == 0) TutorialPort::GoTo(kTutorialSleepStep);
   }
   SoundManager::PlayGlobal(kLightSwitchSound, 0, 1);
   ShowBedroomActions(!IsSleeping);
@@ -190,7 +187,7 @@ void ValueManager::Toggle() {
 
 void ValueManager::DisableToggle() {
   Sleeping(false);
-  if (BedroomControl* bedroom = Bedroom.get()) game::SetActive(bedroom->SkipBttn, false);
+  if (BedroomPort* bedroom = Bedroom.get()) game::SetActive(bedroom->SkipButton(), false);
   ShowBedroomActions(true);
 }
 
@@ -216,9 +213,9 @@ eng::Routine ValueManager::CreateTutoriall() {
 
 // The bedroom's action buttons: the first child of its first room canvas.
 void ValueManager::ShowBedroomActions(bool shown) {
-  RoomManager* rooms = RoomMng.get();
-  if (!rooms || rooms->Rooms.size() <= kBedroomRoom) return;
-  const Room& bedroom = rooms->Rooms[kBedroomRoom];
+  RoomPort* rooms = RoomMng.get();
+  if (!rooms || rooms->RoomList().size() <= kBedroomRoom) return;
+  const Room& bedroom = rooms->RoomList()[kBedroomRoom];
   if (bedroom.CanvasRoom.empty()) return;
   eng::GameObject* canvas = bedroom.CanvasRoom[0].get();
   if (canvas && canvas->ChildCount() > 0) canvas->Child(0)->SetActive(shown);

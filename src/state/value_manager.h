@@ -5,10 +5,8 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "services/house_ports.h"
 #include "state/room_value.h"
-
-class RoomManager;
-class BedroomControl;
 
 class ValueManager : public eng::Component {
  public:
@@ -21,9 +19,9 @@ class ValueManager : public eng::Component {
   static bool IsFreezed;   // frozen by the cold shower
 
   // --- editor fields ----------------------------------------------------------------------------
-  eng::Ref<RoomManager> RoomMng;
-  eng::ObjectRef NightMode;  // overlay shown while the pet sleeps
-  eng::Ref<BedroomControl> Bedroom;
+  game::Port<RoomPort> RoomMng;       // RoomManager
+  eng::ObjectRef NightMode;           // overlay shown while the pet sleeps
+  game::Port<BedroomPort> Bedroom;    // BedroomControl
   std::vector<RoomValue> RoomValues;  // exactly four, in meter order
   eng::Template Tutorial;             // the step tutorial, made by CreateTutorial
 

@@ -85,7 +85,7 @@ void SceneControl::OnPlayingEnd(bool b) {
 }
 
 void SceneControl::OnCreate() {
-  game::RegisterOrRemoveObject(instance, this);
+  if (game::RegisterOrRemoveObject(instance, this)) game::Register(TalkPort::slot, this);
 }
 
 // Talking switched off closes the microphone; while it is on, the device stays open across takes.

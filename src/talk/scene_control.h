@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "services/house_ports.h"
 #include "services/shared_flags.h"
 
 namespace eng {
@@ -16,7 +17,7 @@ class AudioRecorder;
 class AudioPlayer;
 
 // The class-wide isRec and MicOn come from TalkFlags.
-class SceneControl : public eng::Component, public TalkFlags {
+class SceneControl : public eng::Component, public TalkFlags, public TalkPort {
  public:
   static eng::Ref<SceneControl> instance;
 
@@ -29,6 +30,8 @@ class SceneControl : public eng::Component, public TalkFlags {
   static void ClickButtonStart();
   // Stops the loop and clears isRec.
   static void ClickButtonStop();
+  void StartListening() override { ClickButtonStart(); }
+  void StopListening() override { ClickButtonStop(); }
   void OnRecordingEnd(std::shared_ptr<eng::AudioClip> clip);
   void OnPlayingEnd(bool b);
   static bool TalkingAllowed();

@@ -91,7 +91,7 @@ class HueTest : public LooksTest {
                                         }});
     rooms_ = house->Get<RoomManager>();
     rooms_->Rooms[4].Assets = ChangeItemsScriptable::ForRoom(4);
-    RoomManager::instance = rooms_;
+    RoomPort::slot = rooms_.get();  // the pet reads the wardrobe's catalog through the house's port
     ChangeItemsScriptable::Select(4, 4, 1);
     slider_ = E().Spawn({"HueSlider", [](eng::GameObject& o) { o.Add<eng::Slider>(); }})->Get<eng::Slider>();
     Pet().EyeHueSlider = &slider_->Object();

@@ -6,9 +6,9 @@
 #include "engine/store/save_store.h"
 #include "house/house_fixture.h"
 #include "house/house_state.h"
+#include "services/change_items_scriptable.h"
 #include "services/enum_control.h"
 #include "services/room_frame.h"
-#include "state/change_items_scriptable.h"
 #include "state/prefs_save.h"
 
 namespace house_test {

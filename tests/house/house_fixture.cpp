@@ -14,8 +14,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "services/change_items_scriptable.h"
 #include "services/room_frame.h"
-#include "state/change_items_scriptable.h"
 #include "state/prefs_save.h"
 #include "state/time_manager.h"
 

@@ -4,7 +4,7 @@
 
 #include "content/scene_fixture.h"
 #include "engine/ui/text.h"
-#include "state/change_items_scriptable.h"
+#include "services/change_items_scriptable.h"
 #include "state/level_manager.h"
 
 namespace {

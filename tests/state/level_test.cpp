@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "screens/ui_manager.h"
-#include "state/change_items_scriptable.h"
+#include "services/change_items_scriptable.h"
 #include "state/house_fixture.h"
 
 namespace {
@@ -60,7 +60,7 @@ TEST_F(Levels, TheHouseStartsWithTheStoredLevelAndProgress) {
 
 TEST_F(Levels, AFullBarOpensTheBirthdayOnceWhenNothingBlocksIt) {
   StartHouse();
-  RoomManager::instance = ValueManager::instance->RoomMng;  // the house's navigation opens the birthday
+  RoomPort::slot = ValueManager::instance->RoomMng;  // the house's navigation opens the birthday
   auto birthdays = [this] {
     std::vector<std::string> scenes = E().LoadedSceneNames();
     return std::count(scenes.begin(), scenes.end(), "Birthday");

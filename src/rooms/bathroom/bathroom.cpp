@@ -62,7 +62,7 @@ int CurrentSoap() {
 }  // namespace
 
 void Bathroom::OnCreate() {
-  game::Register(instance, this);
+  if (game::Register(instance, this)) game::Register(BathPort::slot, this);
 }
 
 // --- entering and leaving ---------------------------------------------------------------------------

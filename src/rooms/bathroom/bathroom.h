@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "services/house_ports.h"
 
 namespace eng {
 class Material;
@@ -26,7 +27,7 @@ struct TemplateScriptable {
   int32_t Global = 0;                   // unused by the bath
 };
 
-class Bathroom : public eng::Component {
+class Bathroom : public eng::Component, public BathPort {
  public:
   // --- class-wide -------------------------------------------------------------------------------
   static eng::Ref<Bathroom> instance;
@@ -56,6 +57,8 @@ class Bathroom : public eng::Component {
   static void Unload(float i);    // leave the bath after i seconds (scaled)
   static bool CheckBubbles();     // some bubble is visible
   static void EnableWhat(int i);  // set-up 0 (soap and shower) or 1 (bucket)
+  bool AnyBubbleShown() override { return CheckBubbles(); }
+  void SetUpBath(int i) override { EnableWhat(i); }
 
   void CreateSoap(int i);
   void CheckSoap(int i);

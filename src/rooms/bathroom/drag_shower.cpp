@@ -44,7 +44,7 @@ constexpr double kLeaveInFirstRun = 0.5;                // seconds (scaled)
 }  // namespace
 
 void DragShower::OnCreate() {
-  game::RegisterOrRemoveObject(instance, this);
+  if (game::RegisterOrRemoveObject(instance, this)) game::Register(ShowerPort::slot, this);
 }
 
 void DragShower::OnFirstFrame() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "services/house_ports.h"
 
 namespace eng {
 class AudioClip;
@@ -19,7 +20,7 @@ class ParticleSystem;
 class Slider;
 }  // namespace eng
 
-class DragShower : public eng::Component {
+class DragShower : public eng::Component, public ShowerPort {
  public:
   enum Kind { kNormal = 0, kHot = 1, kCold = 2 };
 
@@ -48,6 +49,7 @@ class DragShower : public eng::Component {
   // The freeze's timer, from the pet's IceTex(0) with 1 (5 s) or a poke on its head with 0 (0.1 s).
   // A class-wide call: nothing without a live shower.
   static void DeleteFrozen(int i);
+  void EndFrozen(int i) override { DeleteFrozen(i); }
   void SetAnims(int i, bool z);  // the pet's Start (z) or End state for water kind i
   void DisableParticle();
   void CreatePrefab();

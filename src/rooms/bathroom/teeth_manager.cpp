@@ -28,7 +28,7 @@ constexpr double kEffectLife = 7;  // seconds (scaled)
 }  // namespace
 
 void TeethManager::OnCreate() {
-  game::RegisterOrRemoveObject(instance, this);
+  if (game::RegisterOrRemoveObject(instance, this)) game::Register(TeethPort::slot, this);
 }
 
 void TeethManager::OnFirstFrame() {

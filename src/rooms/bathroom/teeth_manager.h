@@ -5,8 +5,9 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "services/house_ports.h"
 
-class TeethManager : public eng::Component {
+class TeethManager : public eng::Component, public TeethPort {
  public:
   // --- class-wide -------------------------------------------------------------------------------
   static eng::Ref<TeethManager> instance;
@@ -21,6 +22,7 @@ class TeethManager : public eng::Component {
   // Class-wide entry points (nothing while the teeth scene is not open).
   static void Unload();            // leave: back in the bathroom
   static void CreatePrefabPart();  // the reward: the coin effect and 5 coins
+  void GiveReward() override { CreatePrefabPart(); }
 
   void OnCreate() override;
   void OnFirstFrame() override;

@@ -5,7 +5,6 @@
 #include "character/character_controll.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
-#include "engine/statics.h"
 #include "house/house_state.h"
 #include "house/room_manager.h"
 #include "house/tutorial_manager.h"
@@ -14,11 +13,7 @@
 #include "services/sound_manager.h"
 #include "state/value_manager.h"
 
-bool Toilet::IsSecondState = false;
-
 namespace {
-
-eng::StaticReset reset{[] { Toilet::IsSecondState = false; }};
 
 using namespace game::bath;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "services/shared_flags.h"
 
 namespace eng {
 class Camera;
@@ -11,11 +12,9 @@ class Camera;
 
 class DragDoor;
 
-class Toilet : public eng::Component {
+// The class-wide IsSecondState comes from ToiletFlags.
+class Toilet : public eng::Component, public ToiletFlags {
  public:
-  // --- class-wide -------------------------------------------------------------------------------
-  static bool IsSecondState;  // the pet sits its second way (its pokes play the "...2" states)
-
   // --- editor fields ----------------------------------------------------------------------------
   eng::Ref<eng::Camera> cam;  // the scene's camera, handed to the screen; empty: the main camera
 

@@ -55,7 +55,7 @@ const char* SleepRefusal() {
 }  // namespace
 
 void BedroomControl::OnCreate() {
-  game::Register(instance, this);
+  if (game::Register(instance, this)) game::Register(BedroomPort::slot, this);
 }
 
 void BedroomControl::OnActivate() {

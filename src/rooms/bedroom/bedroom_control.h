@@ -7,8 +7,9 @@
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "services/house_ports.h"
 
-class BedroomControl : public eng::Component {
+class BedroomControl : public eng::Component, public BedroomPort {
  public:
   static eng::Ref<BedroomControl> instance;
 
@@ -35,6 +36,8 @@ class BedroomControl : public eng::Component {
   void CloseState();
   void SkipSleep();
   void CollectSkipSleep();
+  const eng::ObjectRef& SkipButton() const override { return SkipBttn; }
+  const std::vector<eng::ObjectRef>& Views() const override { return Rooms; }
 
   void OnCreate() override;
   void OnActivate() override;

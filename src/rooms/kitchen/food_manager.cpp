@@ -32,7 +32,7 @@ bool TutorialFinished(eng::Engine& e) {
 }  // namespace
 
 void FoodManager::OnCreate() {
-  game::RegisterOrRemoveObject(instance, this);
+  if (game::RegisterOrRemoveObject(instance, this)) game::Register(FoodPort::slot, this);
 }
 
 void FoodManager::OnActivate() {

@@ -13,8 +13,9 @@
 #include "engine/engine.h"
 #include "engine/tween/easing.h"
 #include "rooms/kitchen/food_scriptable.h"
+#include "services/house_ports.h"
 
-class FoodManager : public eng::Component {
+class FoodManager : public eng::Component, public FoodPort {
  public:
   // --- class-wide -------------------------------------------------------------------------------
   static eng::Ref<FoodManager> instance;

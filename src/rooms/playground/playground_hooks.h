@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "services/house_ports.h"
 #include "services/shared_flags.h"
 
 // 0: spun by a horizontal swipe; too fast (above 1.9) throws the pet off.
@@ -58,7 +59,7 @@ class SlidePlayGround : public eng::Component {
 };
 
 // 2: taps pump it; a swing above 0.92 at the cycle's check throws the pet off.
-class SwingPlayGround : public eng::Component {
+class SwingPlayGround : public eng::Component, public SwingPort {
  public:
   static eng::Ref<SwingPlayGround> instance;
   static bool CanUse;
@@ -77,6 +78,7 @@ class SwingPlayGround : public eng::Component {
   double Phase = 0;    // seconds into the swing
 
   static void CheckJump();  // from the pet's swing clip
+  void CheckFall() override { CheckJump(); }
 
   void OnCreate() override;
   void OnActivate() override;
@@ -123,7 +125,7 @@ class TeeterPlayGround : public eng::Component, public TeeterFlags {
 };
 
 // 4: taps make the pet bounce higher; a target above 0.6 at a bounce is a high one.
-class TrampolinaPlayGround : public eng::Component {
+class TrampolinaPlayGround : public eng::Component, public TrampolinePort {
  public:
   static eng::Ref<TrampolinaPlayGround> instance;
   static bool CanUse;
@@ -139,6 +141,7 @@ class TrampolinaPlayGround : public eng::Component {
   float PetSpeed = 1;  // the pet's animation speed the last bounce set
 
   static void CheckAnimStateTrampolina();  // from the pet's bounce clips
+  void CheckBounce() override { CheckAnimStateTrampolina(); }
 
   void OnCreate() override;
   void OnActivate() override;

@@ -23,7 +23,10 @@ eng::StaticReset reset{[] {
 }  // namespace
 
 void SwingPlayGround::OnCreate() {
-  if (!instance) instance = eng::Ref<SwingPlayGround>(this);
+  if (!instance) {
+    instance = eng::Ref<SwingPlayGround>(this);
+    SwingPort::slot = this;
+  }
 }
 
 void SwingPlayGround::Restart() {

@@ -25,7 +25,10 @@ eng::StaticReset reset{[] {
 }  // namespace
 
 void TrampolinaPlayGround::OnCreate() {
-  if (!instance) instance = eng::Ref<TrampolinaPlayGround>(this);
+  if (!instance) {
+    instance = eng::Ref<TrampolinaPlayGround>(this);
+    TrampolinePort::slot = this;
+  }
 }
 
 void TrampolinaPlayGround::OnActivate() {

@@ -1,4 +1,4 @@
-#include "state/room.h"
+#include "services/room.h"
 
 #include "services/instance.h"
 

@@ -8,9 +8,9 @@
 
 #include "engine/render/renderer.h"
 #include "engine/statics.h"
+#include "services/change_items_scriptable.h"
 #include "services/house_rooms.h"
 #include "services/room_frame.h"
-#include "state/change_items_scriptable.h"
 
 namespace {
 

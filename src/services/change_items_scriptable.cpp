@@ -1,4 +1,4 @@
-#include "state/change_items_scriptable.h"
+#include "services/change_items_scriptable.h"
 
 #include <stdexcept>
 
