@@ -11,10 +11,10 @@
 
 #include "character/character_controll.h"
 #include "content/scene_fixture.h"
-#include "house/change_items_scriptable.h"
 #include "house/room_manager.h"
 #include "localization/text_manager.h"
 #include "platform/sdl/video.h"
+#include "services/change_items_scriptable.h"
 
 namespace {
 
