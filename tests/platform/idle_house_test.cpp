@@ -16,11 +16,12 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 // Budgets at 540 x 960, of what the window draws into its frame. The list holds 66 quads over 2.86
-// screens (the clear, the room's layers, the pet, the HUD); the room's still layers below the pet
-// come from the layer cache as one copy, which leaves about 62 quads over 1.55 screens. A little
-// room above that, so a regression shows.
-constexpr int kQuadBudget = 66;
-constexpr int64_t kPixelBudget = kWidth * kHeight * 17 / 10;
+// screens (the clear, the room's layers, the pet, the HUD). The room's still layers below the pet
+// come from the layer cache, and a frame redraws only around what moved (the pet, the pumpkin):
+// on SDL's software renderer, whose rectangles take in every picture they touch, at most 35 quads
+// over 1.0 screen; on an accelerated one about 26 quads over 0.53. A little room above that.
+constexpr int kQuadBudget = 40;
+constexpr int64_t kPixelBudget = kWidth * kHeight * 11 / 10;
 constexpr int kTargetSwitchBudget = 2;     // into the frame texture and back to the window
 constexpr int kTargetSwitchesOnBuild = 3;  // and first into the layer texture, when it is drawn anew
 

@@ -1,5 +1,6 @@
-// The window's layer cache changes nothing on screen: the house drawn with the cache and without it,
-// frame by frame through a table of changes to the room's still layers, the pet and the view.
+// The window's layer cache and its partial redraws change nothing on screen: the house drawn with
+// them and drawn whole every frame, compared frame by frame through a table of changes to the room's
+// still layers, the pet and the view.
 // Pixel-identical on the software renderer (SDL's dummy driver); on an accelerated one (run under
 // Xvfb by ctest) within kAcceleratedTolerance of a channel.
 #include <SDL.h>
@@ -74,24 +75,31 @@ class LayerCache : public scene_test::SceneTest {
         {"the light back on", [this] { Tap("LightSwitch"); }, 30},
         {"a window resize", [this] { E().SetViewSize(450, 800); }, 8},
     };
-    int compared_cached = 0;
+    int compared_cached = 0, compared_partial = 0;
     for (const Change& change : changes) {
       Step(10);  // the still layers settle into the cache
+      cached->Draw(E().LastDrawList());
+      const plat::Pixels before = cached->Capture();
       change.make();
       for (int frame = 0; frame < change.frames; ++frame) {
         Step();
+        const int partial_before = cached->PartialDraws();
         cached->Draw(E().LastDrawList());
         direct->Draw(E().LastDrawList());
         ASSERT_EQ(direct->CachedCommands(), 0u);
         if (frame % 3 != 0 && frame + 1 != change.frames) continue;
         compared_cached += cached->CachedCommands() > 0;
+        compared_partial += cached->PartialDraws() != partial_before;
         ASSERT_LE(WorstDifference(*cached, *direct), tolerance)
             << change.name << ", frame " << frame << " after it, renderer " << cached->RendererName();
       }
       EXPECT_GT(cached->CachedCommands(), 0u) << change.name << ": the layers settle again";
+      EXPECT_NE(cached->Capture().rgba, before.rgba) << change.name << " shows";
     }
     EXPECT_GE(cached->LayerCacheBuilds(), static_cast<int>(std::size(changes)));
-    EXPECT_GT(compared_cached, 20);  // most frames compared came from the cache
+    EXPECT_GT(compared_cached, 20);   // most frames compared came from the cache
+    EXPECT_GT(compared_partial, 15);  // and drew only where they changed
+    EXPECT_EQ(direct->PartialDraws(), 0);
   }
 };
 

@@ -71,6 +71,7 @@ void Video::StartDrawing() {
   // Before any worker thread decodes a PNG: SDL_image's lazy set-up is not thread-safe.
   IMG_Init(IMG_INIT_PNG);
   textures_ = std::make_unique<TextureCache>(renderer_.get(), assets_, log_);
+  clips_exactly_ = RendererName() != "software";
   text_ = std::make_unique<TextRenderer>(renderer_.get(), assets_, log_);
 }
 
@@ -147,11 +148,12 @@ void Video::SetLayerCache(bool on) {
   layer_plan_ = LayerPlan();
   layers_.reset();
   layers_size_ = {};
+  frame_holds_last_ = false;
 }
 
 bool Video::DrawIfChanged(const eng::DrawList& list) {
   const bool arrived = textures_->TakeReady();
-  eng::PrefixHashes(list, prefix_);
+  eng::HashCommands(list, prefix_, shapes_.each);
   uint64_t hash = prefix_.back();
   if (window_) {
     PixelSize out;
@@ -168,39 +170,80 @@ bool Video::DrawIfChanged(const eng::DrawList& list) {
 
 void Video::Draw(const eng::DrawList& list) {
   const bool arrived = textures_->TakeReady();
-  eng::PrefixHashes(list, prefix_);
+  eng::HashCommands(list, prefix_, shapes_.each);
   DrawFrame(list, arrived);
 }
 
 void Video::DrawFrame(const eng::DrawList& list, bool pictures_arrived) {
   target_switches_ = 0;
   LayerPlan::Frame plan;
-  if (window_ && layer_cache_) plan = layer_plan_.Next(prefix_, pictures_arrived);
+  const bool caching = window_ && layer_cache_;
+  if (caching) plan = layer_plan_.Next(prefix_, pictures_arrived);
   if (plan.rebuild && !DrawLayers(list, plan.cached)) {
     layer_plan_.Drop();
     plan = {};
   }
   cached_commands_ = plan.cached;
+  shapes_.bounds.clear();
+  for (const eng::DrawCommand& command : list.commands)
+    shapes_.bounds.push_back(eng::CommandBounds(list, command));
+  const PixelSize view{list.width, list.height};
+  const bool partial = caching && frame_holds_last_ && !pictures_arrived && !plan.rebuild &&
+                       plan.cached == last_cached_ && prefix_[0] == last_header_ && view == frame_size_ &&
+                       DamageBetween(last_shapes_, shapes_, plan.cached, view, !clips_exactly_, damage_);
+  frame_holds_last_ = false;
   if (window_ && !UseFrameTexture(list.width, list.height)) return;
-  SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  if (plan.cached > 0) {
-    SDL_RenderCopy(renderer_.get(), layers_.get(), nullptr, nullptr);
+  if (!partial) {
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    if (plan.cached > 0) {
+      SDL_RenderCopy(renderer_.get(), layers_.get(), nullptr, nullptr);
+    } else {
+      SDL_Color clear = ToSdlColor(list.clear);
+      SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, clear.a);
+      SDL_RenderClear(renderer_.get());
+    }
+    DrawCommands(list, plan.cached, list.commands.size());
+    drawn_counts_ = eng::CountFrame(list, plan.cached);
   } else {
-    SDL_Color clear = ToSdlColor(list.clear);
-    SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer_.get());
+    ++partial_draws_;
+    drawn_counts_ = {};
+    for (const PixelRect& area : damage_) {
+      DrawBase(list, area, plan.cached);
+      DrawCommands(list, plan.cached, list.commands.size(), &area);
+      const eng::Rect within{static_cast<float>(area.x), static_cast<float>(area.y),
+                             static_cast<float>(area.width), static_cast<float>(area.height)};
+      const eng::FrameCounts counts = eng::CountFrame(list, plan.cached, &within);
+      drawn_counts_.quads += counts.quads;
+      drawn_counts_.pixels_filled += counts.pixels_filled;
+    }
   }
-  DrawCommands(list, plan.cached, list.commands.size());
-  drawn_ = true;
-  for (auto it = pixels_.begin(); it != pixels_.end();)
-    it = std::exchange(it->second.used, false) ? std::next(it) : pixels_.erase(it);
-
-  drawn_counts_ = eng::CountFrame(list, plan.cached);
   if (plan.rebuild) {  // every command was drawn, and the copy of the layers
     drawn_counts_ = eng::CountFrame(list);
     drawn_counts_.quads += 1;
-    drawn_counts_.pixels_filled += static_cast<int64_t>(list.width) * list.height;
+    drawn_counts_.pixels_filled += static_cast<int64_t>(view.width) * view.height;
   }
+  drawn_ = true;
+  frame_holds_last_ = caching;
+  last_cached_ = plan.cached;
+  last_header_ = prefix_[0];
+  std::swap(last_shapes_, shapes_);
+  for (auto it = pixels_.begin(); it != pixels_.end();)
+    it = std::exchange(it->second.used, false) ? std::next(it) : pixels_.erase(it);
+}
+
+void Video::DrawBase(const eng::DrawList& list, const PixelRect& area, size_t cached) {
+  SDL_Rect rect{area.x, area.y, area.width, area.height};
+  SDL_RenderSetClipRect(renderer_.get(), &rect);
+  if (cached > 0) {  // 1:1, every channel as it is
+    SDL_RenderCopy(renderer_.get(), layers_.get(), &rect, &rect);
+    return;
+  }
+  // As a clear would: the colour as it is, not blended (a clear ignores the clip rectangle).
+  SDL_Color clear = ToSdlColor(list.clear);
+  SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, clear.a);
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_.get(), &rect);
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
 bool Video::DrawLayers(const eng::DrawList& list, size_t count) {
@@ -227,11 +270,17 @@ bool Video::DrawLayers(const eng::DrawList& list, size_t count) {
   return true;
 }
 
-void Video::DrawCommands(const eng::DrawList& list, size_t first, size_t end) {
+void Video::DrawCommands(const eng::DrawList& list, size_t first, size_t end, const PixelRect* within) {
   std::vector<SDL_Vertex> scratch;
   for (size_t i = first; i < end; ++i) {
     const eng::DrawCommand& command = list.commands[i];
-    SetClip(command.clip);
+    if (within) {
+      const eng::Rect& b = shapes_.bounds[i];
+      if (b.x >= within->x + within->width || b.x + b.w <= within->x || b.y >= within->y + within->height ||
+          b.y + b.h <= within->y)
+        continue;
+    }
+    SetClip(command.clip, within);
     if (command.kind == eng::DrawCommand::Kind::Triangles)
       DrawTriangles(list, command, scratch);
     else
@@ -292,14 +341,21 @@ void Video::DrawTriangles(const eng::DrawList& list, const eng::DrawCommand& com
                        0);
 }
 
-void Video::SetClip(const eng::Rect& clip) {
-  if (clip.w < 0) {
+void Video::SetClip(const eng::Rect& clip, const PixelRect* within) {
+  if (clip.w < 0 && !within) {
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     return;
   }
-  int x0 = static_cast<int>(std::lround(clip.x)), y0 = static_cast<int>(std::lround(clip.y));
-  int x1 = static_cast<int>(std::lround(clip.x + clip.w)),
-      y1 = static_cast<int>(std::lround(clip.y + clip.h));
+  int x0 = 0, y0 = 0, x1 = frame_size_.width, y1 = frame_size_.height;
+  if (!window_) x1 = surface_->w, y1 = surface_->h;
+  if (clip.w >= 0) {
+    x0 = static_cast<int>(std::lround(clip.x)), y0 = static_cast<int>(std::lround(clip.y));
+    x1 = static_cast<int>(std::lround(clip.x + clip.w)), y1 = static_cast<int>(std::lround(clip.y + clip.h));
+  }
+  if (within) {
+    x0 = std::max(x0, within->x), y0 = std::max(y0, within->y);
+    x1 = std::min(x1, within->x + within->width), y1 = std::min(y1, within->y + within->height);
+  }
   SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
   SDL_RenderSetClipRect(renderer_.get(), &rect);
 }

@@ -12,6 +12,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_stats.h"
 #include "engine/services.h"
+#include "platform/sdl/damage.h"
 #include "platform/sdl/layer_plan.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/pixels.h"
@@ -58,6 +59,7 @@ class Video {
   void Invalidate() {
     shown_hash_.reset();
     layer_plan_.Drop();
+    frame_holds_last_ = false;
   }
   uint64_t FramesPresented() const { return presented_; }
   // Render-target changes in the last Draw and Present.
@@ -65,10 +67,13 @@ class Video {
   // What the last Draw filled into the view: a cached base counts as one quad over the view.
   const eng::FrameCounts& DrawnCounts() const { return drawn_counts_; }
 
-  // Window: the list's still layers (see LayerPlan) are drawn once into a texture and each frame
-  // starts from a copy of it; the picture is the same either way. On unless PET_LAYER_CACHE=0.
+  // Window: the list's still layers (see LayerPlan) are drawn once into a texture, and a frame
+  // redraws only the rectangles where its commands changed (see DamageBetween), each from a copy of
+  // those layers; a frame that changed all over is drawn whole, from the copy. The picture is the
+  // same either way. On unless PET_LAYER_CACHE=0.
   void SetLayerCache(bool on);
   int LayerCacheBuilds() const { return layer_builds_; }
+  int PartialDraws() const { return partial_draws_; }  // frames that drew only where they changed
   size_t CachedCommands() const { return cached_commands_; }
   // The last drawn frame (empty before the first Draw), and the same as a PNG file.
   Pixels Capture();
@@ -95,14 +100,17 @@ class Video {
   Video(const eng::AssetSource& assets, eng::Log& log, uint32_t subsystems);
   void StartDrawing();  // the renderer exists: caches and image decoders
   bool UseFrameTexture(int width, int height);
-  void DrawFrame(const eng::DrawList& list, bool pictures_arrived);  // prefix_ holds the list's hashes
+  void DrawFrame(const eng::DrawList& list, bool pictures_arrived);  // prefix_, shapes_ hold its hashes
   // Draws the first `count` commands into the layer texture; false when it cannot be made.
   bool DrawLayers(const eng::DrawList& list, size_t count);
-  void DrawCommands(const eng::DrawList& list, size_t first, size_t end);
+  // Commands [first, end); with `within`, only those reaching into it, cut to it.
+  void DrawCommands(const eng::DrawList& list, size_t first, size_t end, const PixelRect* within = nullptr);
+  // What lies under the commands in `area`: the cached layers, or the clear.
+  void DrawBase(const eng::DrawList& list, const PixelRect& area, size_t cached);
   bool SetTarget(SDL_Texture* target);  // counted in target_switches_
   void DrawTriangles(const eng::DrawList& list, const eng::DrawCommand& command,
                      std::vector<SDL_Vertex>& scratch);
-  void SetClip(const eng::Rect& clip);
+  void SetClip(const eng::Rect& clip, const PixelRect* within = nullptr);
   void DrawBanner(PixelSize out);  // the host's strip, over the window
   // The texture of a picture made at run time, uploaded again when its version moved.
   SDL_Texture* PixelsTexture(const eng::PixelImage& image);
@@ -131,13 +139,21 @@ class Video {
   uint64_t presented_ = 0;
   int target_switches_ = 0;
   eng::FrameCounts drawn_counts_;
-  std::vector<uint64_t> prefix_;  // eng::PrefixHashes of the list being drawn
+  std::vector<uint64_t> prefix_;  // eng::HashCommands of the list being drawn
+  CommandShapes shapes_, last_shapes_;
+  // The frame texture holds the list of last_shapes_ drawn over last_cached_ layers.
+  bool frame_holds_last_ = false;
+  size_t last_cached_ = 0;
+  uint64_t last_header_ = 0;
+  std::vector<PixelRect> damage_;
+  bool clips_exactly_ = false;  // a picture cut by the clip rectangle keeps its pixels inside it
   bool layer_cache_ = true;
   LayerPlan layer_plan_;
   TexturePtr layers_;  // the cached still layers, at the view's size
   PixelSize layers_size_;
   size_t cached_commands_ = 0;
   int layer_builds_ = 0;
+  int partial_draws_ = 0;
 };
 
 }  // namespace plat
