@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/compat.h"
 #include "engine/engine.h"
 
 namespace eng {
@@ -57,7 +58,7 @@ float ArgFloat(const MessageArg& a) {
   if (auto* i = std::get_if<int>(&a)) return static_cast<float>(*i);
   if (auto* s = std::get_if<std::string>(&a)) {
     float v = 0;
-    std::from_chars(s->data(), s->data() + s->size(), v);
+    FloatFromChars(s->data(), s->data() + s->size(), v);
     return v;
   }
   return 0;
@@ -68,7 +69,7 @@ std::string ArgString(const MessageArg& a) {
   if (auto* i = std::get_if<int>(&a)) return std::to_string(*i);
   if (auto* f = std::get_if<float>(&a)) {
     char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, *f);
+    auto r = FloatToChars(buf, buf + sizeof buf, *f);
     return std::string(buf, r.ptr);
   }
   return {};

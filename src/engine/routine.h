@@ -14,10 +14,10 @@
 // Removing or deactivating the owner's object ends its routines; a routine never outlives its owner.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
+#include "engine/compat.h"
 
 namespace eng {
 

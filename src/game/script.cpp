@@ -5,6 +5,8 @@
 #include <istream>
 #include <vector>
 
+#include "engine/compat.h"
+
 namespace game {
 namespace {
 
@@ -37,7 +39,7 @@ std::string_view Rest(std::string_view s, size_t skip) {
 bool ToDouble(std::string_view t, double& out) {
   if (t.empty()) return false;
   if (t.front() == '+') t.remove_prefix(1);
-  auto r = std::from_chars(t.data(), t.data() + t.size(), out);
+  auto r = eng::FloatFromChars(t.data(), t.data() + t.size(), out);
   return r.ec == std::errc() && r.ptr == t.data() + t.size() && std::isfinite(out);
 }
 

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/compat.h"
+
 namespace game {
 
 namespace {
@@ -50,7 +52,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 std::optional<double> Number(const std::string& text) {
   double value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  auto [end, error] = eng::FloatFromChars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
   return value;
 }

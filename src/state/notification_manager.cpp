@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/compat.h"
 #include "engine/statics.h"
 #include "services/ads.h"
 #include "services/instance.h"
@@ -19,7 +20,7 @@ constexpr size_t kMeterCount = 4;
 // General form of a 32-bit float, up to 7 significant digits, always with a '.' whatever the locale.
 std::string FloatText(float value) {
   char buf[32];
-  auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7).ptr;
+  auto end = eng::FloatToChars(buf, buf + sizeof buf, value, 7).ptr;
   return std::string(buf, end);
 }
 

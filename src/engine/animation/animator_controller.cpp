@@ -1,10 +1,10 @@
 #include "engine/animation/animator_controller.h"
 
 #include <algorithm>
-#include <compare>
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 namespace eng {
 namespace {
@@ -15,7 +15,9 @@ struct ChannelKey {
   std::string path;
   AnimatedProperty property;
   std::string material_property;
-  auto operator<=>(const ChannelKey&) const = default;
+  bool operator<(const ChannelKey& o) const {
+    return std::tie(path, property, material_property) < std::tie(o.path, o.property, o.material_property);
+  }
 };
 using ChannelMap = std::map<ChannelKey, int>;
 

@@ -1,10 +1,10 @@
 #include "engine/store/store_file.h"
 
-#include <bit>
 #include <filesystem>
 #include <functional>
 #include <limits>
 
+#include "engine/compat.h"
 #include "engine/store/file_check.h"
 #include "engine/store/move_aside.h"
 #include "engine/store/sqlite_run.h"
@@ -30,7 +30,7 @@ std::optional<StoredValue> DecodeValue(sqlite3_stmt* row) {
   if (kind == kIntKind && fits_int32) return StoredValue(static_cast<int32_t>(number));
   // Floats are kept as their bit pattern: exact, and SQLite would turn a NaN into NULL.
   if (kind == kFloatKind && fits_uint32)
-    return StoredValue(std::bit_cast<float>(static_cast<uint32_t>(number)));
+    return StoredValue(eng::BitCast<float>(static_cast<uint32_t>(number)));
   if (kind == kBoolKind && (number == 0 || number == 1)) return StoredValue(number == 1);
   return std::nullopt;
 }
@@ -44,7 +44,7 @@ int BindValue(sqlite3_stmt* statement, const StoredValue& value) {
                                SQLITE_UTF8);
   }
   if (const auto* number = std::get_if<float>(&value)) {
-    return sqlite3_bind_int64(statement, kValueParam, std::bit_cast<uint32_t>(*number));
+    return sqlite3_bind_int64(statement, kValueParam, eng::BitCast<uint32_t>(*number));
   }
   if (const auto* flag = std::get_if<bool>(&value)) return sqlite3_bind_int64(statement, kValueParam, *flag);
   return sqlite3_bind_int64(statement, kValueParam, std::get<int32_t>(value));
