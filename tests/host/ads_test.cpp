@@ -1,13 +1,13 @@
 // The advert facade: what reaches the host, the rewards of watched videos (and of reports that are not),
 // banners, and the rating timer.
+#include "host/host_house.h"
 #include "host/rewards_receiver.h"
-#include "state/house_fixture.h"
 
 namespace {
 
 using game::HostCall;
 
-class AdsTest : public test::HouseTest {
+class AdsTest : public test::HostHouseTest {
  protected:
   void StartHouse() {
     FinishFirstRun();

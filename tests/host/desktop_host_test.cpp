@@ -4,9 +4,9 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_rect.h"
 #include "host/desktop_host.h"
+#include "host/host_house.h"
 #include "host/rewards_receiver.h"
 #include "screens/ui_manager.h"
-#include "state/house_fixture.h"
 
 namespace {
 
@@ -20,11 +20,11 @@ class MemoryFiles : public game::HostFiles {
   std::map<std::string, std::string> files;
 };
 
-class Desktop : public test::HouseTest {
+class Desktop : public test::HostHouseTest {
  protected:
   void SetUp() override {
     other_host = &desktop;
-    HouseTest::SetUp();
+    HouseTestWith::SetUp();
     desktop.Attach(E());
     FinishFirstRun();
     LoadHouse();

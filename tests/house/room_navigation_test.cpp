@@ -1,5 +1,6 @@
 // Moving between the rooms, the scenes on top of the house and in its place, the highlights, the
 // per-room hints and the promotion panel.
+#include <algorithm>
 #include <functional>
 
 #include "engine/store/pref_store.h"
@@ -371,6 +372,28 @@ TEST_F(Navigation, ThePlaygroundOpensOnTopUnlessAScreenIsOpen) {
   Step();
   EXPECT_TRUE(E().IsSceneLoaded("PlayGround"));
   EXPECT_TRUE(E().IsSceneLoaded("Main"));
+}
+
+// The level bar's birthday as the house answers it (the bar's own rules are the state's tests): one
+// Birthday scene, however often the full bar gains again before it is left.
+TEST_F(Navigation, AFullLevelBarOpensTheBirthdaySceneOnce) {
+  FinishedFirstRun();
+  LoadHouse();
+  LevelManager* level = E().CreateObject("Level")->Add<LevelManager>();
+  Step();
+  auto birthdays = [this] {
+    std::vector<std::string> scenes = E().LoadedSceneNames();
+    return std::count(scenes.begin(), scenes.end(), "Birthday");
+  };
+  level->AdToLevelFloat(95);
+  Step();
+  EXPECT_EQ(birthdays(), 0);
+  level->AdToLevelFloat(10);
+  Step();
+  EXPECT_EQ(birthdays(), 1);
+  level->AdToLevelFloat(3);  // a second gain before the birthday is left
+  Step();
+  EXPECT_EQ(birthdays(), 1);
 }
 
 TEST_F(Navigation, TheBirthdayHidesTheHouseAndGivesItBack) {

@@ -1,23 +1,23 @@
 // A small house for the game-state and host tests: the meters, the wallet, the level and its panel,
-// the time keeper, the advert facade and the reminders, wired as the house scene wires them; a pet whose
-// animator knows the sleep states; and a headless host that records every call.
+// the time keeper, the advert facade and the reminders, wired as the house scene wires them; stand-ins
+// for the house's navigation and the pet, whose animator knows the sleep states, behind their ports; and
+// a host that records every call (the state's own recorder, or the host layer's headless host).
 #pragma once
 
 #include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "character/character_controll.h"
 #include "engine/animation/animator.h"
 #include "engine/statics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "host/headless_host.h"
-#include "house/room_manager.h"
 #include "services/ads.h"
+#include "services/house_ports.h"
 #include "services/screen_helpers.h"
 #include "state/level_manager.h"
 #include "state/notification_manager.h"
@@ -27,13 +27,64 @@
 #include "state/value_manager.h"
 #include "support/engine_fixture.h"
 
-namespace game {
+namespace test {
+
+struct HostCall {
+  std::string method;
+  std::string arg;
+  bool operator==(const HostCall&) const = default;
+};
+
 inline void PrintTo(const HostCall& c, std::ostream* os) {
   *os << "[\"" << c.method << "\", \"" << c.arg << "\"]";
 }
-}  // namespace game
 
-namespace test {
+// Records every call; answers nothing.
+class RecordingHost final : public eng::Host {
+ public:
+  void Call(const std::string& method, const std::string& arg) override { calls_.push_back({method, arg}); }
+  bool CallBool(const std::string& method) override {
+    calls_.push_back({method, ""});
+    return false;
+  }
+  void OpenLink(const std::string& url) override { calls_.push_back({"OpenLink", url}); }
+  // The calls since the last take, in order; clears them.
+  std::vector<HostCall> TakeCalls() { return std::exchange(calls_, {}); }
+
+ private:
+  std::vector<HostCall> calls_;
+};
+
+// The pet as the meters reach it: its animator; its looks and idle choice do nothing here.
+class FakePet : public eng::Component, public PetPort {
+ public:
+  eng::Ref<eng::Animator> Anim;
+  void DirtyTex(int) override {}
+  void CheckIddleState(bool) override {}
+  std::string CurrentState(int layer) const override {
+    eng::Animator* anim = Anim.get();
+    return anim ? anim->CurrentStateName(layer) : std::string();
+  }
+  eng::Animator* PetAnimator() override { return Anim.get(); }
+};
+
+// The house's navigation as the meters and the level bar reach it: the rooms' data and the pet; it
+// counts the birthdays it was asked to open and does nothing else.
+class FakeRooms : public eng::Component, public RoomPort {
+ public:
+  std::vector<Room> Rooms;
+  eng::Ref<FakePet> Main;
+  int birthdays = 0;
+  void GoToRoom(int) override {}
+  void EnterBirthday() override { ++birthdays; }
+  void GoToBirthday(int) override {}
+  void GoToIntro(int) override {}
+  void GoToArr(int, int) override {}
+  void ArrangSelection(int) override {}
+  void RefreshAll() override {}
+  std::vector<Room>& RoomList() override { return Rooms; }
+  PetPort* MainPet() override { return Main.get(); }
+};
 
 struct MeterRates {
   float remove = 0, add = 0, level = 0;
@@ -66,7 +117,8 @@ inline eng::Template SparkleTemplate(const char* name) {
   return {name, [](eng::GameObject& sparkle) { sparkle.Add<DelayAnimator>(); }};
 }
 
-class HouseTest : public EngineTest {
+template <class HostT>
+class HouseTestWith : public EngineTest {
  protected:
   static constexpr float kCoinSpriteWidth = 11;  // tells the two money sprites apart
   static constexpr float kDiamondSpriteWidth = 22;
@@ -119,10 +171,11 @@ class HouseTest : public EngineTest {
   eng::GameObject& Cards() { return *cards_.get(); }
   eng::GameObject& Panel() { return *panel_.get(); }
   eng::GameObject& BedroomActions() { return *bedroom_actions_.get(); }
+  FakeRooms& Rooms() { return *rooms_.get(); }
   // The host's calls of one method since the last take (the others are dropped).
-  std::vector<game::HostCall> TakeCalls(const std::string& method) {
-    std::vector<game::HostCall> out;
-    for (game::HostCall& c : host.TakeCalls())
+  auto TakeCalls(const std::string& method) {
+    decltype(host.TakeCalls()) out;
+    for (auto& c : host.TakeCalls())
       if (c.method == method) out.push_back(std::move(c));
     return out;
   }
@@ -138,7 +191,7 @@ class HouseTest : public EngineTest {
       {game::tuning::kBedroomRemovePer, game::tuning::kBedroomAddPer, game::tuning::kBedroomLevelPer},
   }};
   std::vector<NumberLevel> level_rooms{{{0}}, {{0}}, {{0}}, {{0}}, {{0}}};
-  game::HeadlessHost host;
+  HostT host;
 
   void BuildHouse(eng::Engine& e) {
     eng::GameObject* house = e.CreateObject("House");
@@ -191,27 +244,31 @@ class HouseTest : public EngineTest {
 
  private:
   // The pet, reached as the meters reach it: through the room navigation's `Main`. The navigation and
-  // the pet's controller sit on inactive objects, so none of their own code runs here; the pet's
-  // animator plays.
-  RoomManager* BuildPet(eng::Engine& e, eng::GameObject* house) {
+  // the pet sit on inactive objects, so they never register; the pet's animator plays.
+  FakeRooms* BuildPet(eng::Engine& e, eng::GameObject* house) {
     eng::GameObject* pet = e.CreateObject("Pet", house);
     eng::Animator* anim = pet->Add<eng::Animator>();
     anim->SetController(PetStates());
     eng::GameObject* off = e.CreateObject("NotRunning", house);
     off->SetActive(false);
-    CharacterControll* controller = off->Add<CharacterControll>();
+    FakePet* controller = off->Add<FakePet>();
     controller->Anim = pet_anim_ = anim;
-    RoomManager* rooms = off->Add<RoomManager>();
+    FakeRooms* rooms = off->Add<FakeRooms>();
     rooms->Main = controller;
     rooms->Rooms.resize(5);
     bedroom_actions_ = e.CreateObject("BedroomActions", house);
     e.CreateObject("LightSwitchRow", bedroom_actions_.get());
     rooms->Rooms[3].CanvasRoom = {bedroom_actions_};
+    rooms_ = rooms;
     return rooms;
   }
 
   eng::ObjectRef night_, cards_, panel_, bedroom_actions_;
   eng::Ref<eng::Animator> pet_anim_;
+  eng::Ref<FakeRooms> rooms_;
 };
+
+// The state's own tests record the host's calls; the host layer's tests use its headless host.
+using HouseTest = HouseTestWith<RecordingHost>;
 
 }  // namespace test

@@ -1,8 +1,8 @@
 // Level progression: progress and the blocked level-up, the level-up panel and its three rewards.
 #include <algorithm>
 
-#include "screens/ui_manager.h"
 #include "services/change_items_scriptable.h"
+#include "services/shared_flags.h"
 #include "state/house_fixture.h"
 
 namespace {
@@ -25,7 +25,7 @@ class Levels : public test::HouseTest {
     assets.overrides["catalog/room0.json"] = kLivingCatalog;
     assets.overrides["catalog/room2.json"] = kBathroomCatalog;
     assets.overrides["catalog/room3.json"] = kBedroomCatalog;
-    HouseTest::SetUp();
+    HouseTestWith::SetUp();
   }
   void StartHouse() {
     FinishFirstRun();
@@ -61,10 +61,7 @@ TEST_F(Levels, TheHouseStartsWithTheStoredLevelAndProgress) {
 TEST_F(Levels, AFullBarOpensTheBirthdayOnceWhenNothingBlocksIt) {
   StartHouse();
   RoomPort::slot = ValueManager::instance->RoomMng;  // the house's navigation opens the birthday
-  auto birthdays = [this] {
-    std::vector<std::string> scenes = E().LoadedSceneNames();
-    return std::count(scenes.begin(), scenes.end(), "Birthday");
-  };
+  auto birthdays = [this] { return Rooms().birthdays; };
   Level().AdToLevelFloat(95);
   Step();
   EXPECT_EQ(birthdays(), 0);
@@ -89,7 +86,7 @@ TEST_F(Levels, ABlockedLevelUpWaitsAtFullForTheNextGain) {
   };
   const Case cases[] = {
       {"asleep", [](bool on) { ValueManager::IsSleeping = on; }},
-      {"screen open", [](bool on) { UIManager::InUI = on; }},
+      {"screen open", [](bool on) { UiFlags::InUI = on; }},
       {"bath", [](bool on) { ValueManager::IsInBath = on; }},
       {"teeth or toilet", [](bool on) { ValueManager::isInToilet = on; }},
       {"wardrobe", [](bool on) { PrefsSave::LastRoom = on ? 4 : 0; }},
@@ -116,14 +113,14 @@ TEST_F(Levels, TheLevelUpRaisesTheLevelAndHandsOutThreeRewards) {
   LevelManager::LevelFloat = 100;
   Level().EDLevel(1);
   EXPECT_TRUE(Panel().ActiveSelf());
-  EXPECT_TRUE(UIManager::InUI);
+  EXPECT_TRUE(UiFlags::InUI);
   EXPECT_EQ(LevelManager::Level, 2);
   EXPECT_EQ(E().Saves().Load("Level", 0), 2);
   EXPECT_FLOAT_EQ(LevelManager::LevelFloat, 0);
   EXPECT_FLOAT_EQ(E().Saves().Load("LevelPrec", -1.0f), 0);
   EXPECT_FLOAT_EQ(Level().FillImg->fill_amount, 0);
   EXPECT_EQ(Level().TextLevel[1]->text, "2");
-  EXPECT_EQ(TakeCalls("FlurryCall2"), (std::vector<game::HostCall>{{"FlurryCall2", "LevelReached : ***2"}}));
+  EXPECT_EQ(TakeCalls("FlurryCall2"), (std::vector<test::HostCall>{{"FlurryCall2", "LevelReached : ***2"}}));
 
   StepSeconds(0.5);
   EXPECT_EQ(Cards().ChildCount(), 0);
@@ -224,7 +221,7 @@ TEST_F(Levels, TheFurnitureDrawFollowsTheRoomsList) {
 TEST_F(Levels, TheLevelUpWaitsWhileAScreenIsOpen) {
   StartHouse();
   LevelManager::LevelFloat = 100;
-  UIManager::InUI = true;
+  UiFlags::InUI = true;
   Level().EDLevel(1);
   StepSeconds(1);
   EXPECT_EQ(LevelManager::Level, 1);
@@ -248,13 +245,13 @@ TEST_F(Levels, ClosingThePanelShowsTheBannerAndClearsTheCards) {
   LevelUp();
   host.TakeCalls();
   Level().EDLevel(0);
-  EXPECT_FALSE(UIManager::InUI);
+  EXPECT_FALSE(UiFlags::InUI);
   StepSeconds(0.6);
   EXPECT_TRUE(Panel().ActiveSelf());
   StepSeconds(0.1);
   EXPECT_FALSE(Panel().ActiveSelf());
   EXPECT_EQ(Cards().ChildCount(), 0);
-  EXPECT_EQ(TakeCalls("ShowBanner"), (std::vector<game::HostCall>{{"ShowBanner", "UP"}}));
+  EXPECT_EQ(TakeCalls("ShowBanner"), (std::vector<test::HostCall>{{"ShowBanner", "UP"}}));
 }
 
 TEST_F(Levels, TappingAFurnitureCardSelectsThePieceAndClosesThePanel) {
@@ -264,9 +261,9 @@ TEST_F(Levels, TappingAFurnitureCardSelectsThePieceAndClosesThePanel) {
   ASSERT_EQ(CardText(bed), "Bunk Bed");
   bed->Child(0)->Get<eng::Button>()->Click();
   EXPECT_EQ(ChangeItemsScriptable::Selected(3, 0), 1);
-  EXPECT_TRUE(UIManager::InUI);
+  EXPECT_TRUE(UiFlags::InUI);
   StepSeconds(0.5);
-  EXPECT_FALSE(UIManager::InUI);
+  EXPECT_FALSE(UiFlags::InUI);
   StepSeconds(0.7);
   EXPECT_FALSE(Panel().ActiveSelf());
 }

@@ -2,8 +2,8 @@
 // the way to the level map.
 #include <limits>
 
-#include "screens/ui_manager.h"
 #include "services/enum_control.h"
+#include "services/shared_flags.h"
 #include "state/house_fixture.h"
 
 namespace {
@@ -107,7 +107,7 @@ TEST_F(Wallet, TheLevelMapOpensOnlyFromAFreeHouseAfterTheFirstRun) {
   };
   const Case cases[] = {
       {"open", [](eng::Engine&) {}},
-      {"screen open", [](eng::Engine&) { UIManager::InUI = true; }},
+      {"screen open", [](eng::Engine&) { UiFlags::InUI = true; }},
       {"first run", [](eng::Engine& e) { e.Prefs().SetInt("IsTutorial", 0); }},
       {"wardrobe", [](eng::Engine&) { PrefsSave::LastRoom = 4; }},
       {"scene on top", [](eng::Engine& e) { e.LoadScene("Birthday", eng::LoadMode::Additive); }},
@@ -126,7 +126,7 @@ TEST_F(Wallet, TheLevelMapOpensOnlyFromAFreeHouseAfterTheFirstRun) {
     bool opens = std::string(c.name) == "open";
     EXPECT_EQ(E().IsSceneLoaded("MapLevel"), opens);
     if (opens) {
-      EXPECT_TRUE(UIManager::InUI);
+      EXPECT_TRUE(UiFlags::InUI);
       EXPECT_EQ(EnumControl::CurrectState, EnumControl::What::UI);
     }
   }

@@ -1,16 +1,16 @@
 // Reminders: the message that tells the host when each need runs out, and when it is sent.
-#include "screens/ui_manager.h"
+#include "services/shared_flags.h"
 #include "state/house_fixture.h"
 
 namespace {
 
-using game::HostCall;
+using test::HostCall;
 
 class Reminders : public test::HouseTest {
  protected:
   void SetUp() override {
     for (auto& r : rates) r.remove = 0.01f;  // 50 points last 5000 s
-    HouseTest::SetUp();
+    HouseTestWith::SetUp();
     FinishFirstRun();
   }
   std::vector<HostCall> Sent() { return TakeCalls("SendNotif"); }
@@ -18,7 +18,7 @@ class Reminders : public test::HouseTest {
 
 TEST_F(Reminders, EachFieldIsTheTimeUntilItsMeterRunsOut) {
   LoadHouse();
-  UIManager::IsNotif = true;
+  UiFlags::IsNotif = true;
   ValueManager::instance->RoomValues[1].Valuee = 12.5f;
   ValueManager::instance->RoomValues[3].RemovePer = 0.003f;
   NotificationManager::SetNotifs();
@@ -31,7 +31,7 @@ TEST_F(Reminders, EachFieldIsTheTimeUntilItsMeterRunsOut) {
 
 TEST_F(Reminders, WithRemindersOffTheMessageStillGoesOut) {
   LoadHouse();
-  UIManager::IsNotif = false;
+  UiFlags::IsNotif = false;
   NotificationManager::SetNotifs();
   EXPECT_EQ(Sent(), (std::vector<HostCall>{{"SendNotif", "5000_5000_5000_5000_0_0"}}));
 }
