@@ -6,6 +6,7 @@
 #include "minigames/bubble_blast/bubble_blast_scene.h"
 #include "minigames/cross_road/cross_road_scene.h"
 #include "minigames/flip_the_frog/flip_the_frog_scene.h"
+#include "minigames/hop/hop_scene.h"
 #include "minigames/jump_ring/jump_ring_scene.h"
 #include "minigames/shooter/shooter_scene.h"
 #include "minigames/stickman/stickman_scene.h"
@@ -20,6 +21,7 @@ const std::vector<MiniGameEntry> kGames = {
     {0, "Shooter", "Ball Merge", "minigames/shooter/icon.svg", shooter::BuildScene},
     {1, "BubbleBlast", "Bubble Blast", "minigames/bubble_blast/icon.svg", bubble_blast::BuildScene},
     {2, "CrossRoad", "Cross Road", "minigames/cross_road/icon.svg", cross_road::BuildScene},
+    {3, "HopGame", "Hop", "minigames/hop/icon.svg", hop::BuildScene},
     {5, "Space Ranger", "Flip the Frog", "minigames/flip_the_frog/icon.svg", flip::BuildScene},
     {6, "Jumping Ring", "Jump Ring", "minigames/jump_ring/icon.svg", jump_ring::BuildScene},
     {7, "Flying Fruit", "Rope Swing", "minigames/stickman/icon.svg", stickman::BuildScene},

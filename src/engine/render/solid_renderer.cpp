@@ -146,8 +146,13 @@ void Fan(const CameraView& view, const Vec3* p, uint32_t count, Color color, std
 
 }  // namespace
 
+Color SolidRenderer::Tinted() const {
+  return material && !tint_property.empty() ? color * material->GetColor(tint_property) : color;
+}
+
 void SolidRenderer::Draw(DrawContext& ctx) {
   const CameraView* view = ctx.WorldView();
+  const Color color = Tinted();
   if (!view || color.a * ctx.alpha <= 0.002f) return;
   DrawScratch& s = ctx.Scratch();
   s.points.clear();

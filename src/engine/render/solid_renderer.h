@@ -5,8 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "engine/render/drawable.h"
+#include "engine/render/material.h"
 
 namespace eng {
 
@@ -25,9 +28,12 @@ class SolidRenderer : public Drawable {
   float tube = 0.25f;           // Ring
   int segments = 24;            // round a Cylinder's or a Ring's axis
   Color color;
+  std::shared_ptr<Material> material;  // optional; shared by solids that change colour together
+  std::string tint_property;           // material colour that multiplies `color`; empty: none
   float outline = 0.04f;  // the object's units round the silhouette, 2 pixels at least; 0 for none
   Color outline_color{0.35f, 0.23f, 0.18f, 1};
 
+  Color Tinted() const;
   void Draw(DrawContext& ctx) override;
 };
 
