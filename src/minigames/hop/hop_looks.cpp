@@ -6,7 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/solid_renderer.h"
-#include "game/instance.h"
+#include "services/instance.h"
 
 namespace {
 

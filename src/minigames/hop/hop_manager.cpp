@@ -6,9 +6,9 @@
 
 #include "engine/render/camera.h"
 #include "engine/statics.h"
-#include "game/instance.h"
 #include "minigames/frame/mini_game_sound.h"
 #include "minigames/hop/hop_looks.h"
+#include "services/instance.h"
 
 eng::Ref<HopManager> HopManager::instance;
 eng::Color HopManager::CurrectColor;
