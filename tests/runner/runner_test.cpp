@@ -47,17 +47,17 @@ TEST(Runner, TheSameScriptSeedAndClockGiveTheSameDumps) {
 
 TEST(Runner, AnUnknownSceneNameSentByMessageLeavesTheGameRunning) {
   test::TempDir dir;
-  auto run =
-      RunGame(dir.path().string(),
-              test::FirstStart() +
-                  "dump\nsend Rooms GoToMiniGame HopGame\nsend Rooms GoToScene Nowhere\nwait 1\ndump\nquit\n",
-              kClock);
+  auto run = RunGame(
+      dir.path().string(),
+      test::FirstStart() +
+          "dump\nsend Rooms GoToMiniGame NoSuchGame\nsend Rooms GoToScene Nowhere\nwait 1\ndump\nquit\n",
+      kClock);
   ASSERT_EQ(run.exit_code, 0) << run.err;
   json before = Dump(run, 0), after = Dump(run, 1);
   EXPECT_EQ(after["scenes"], json::array({"Main"}));
   EXPECT_EQ(after["ui"], before["ui"]);
   EXPECT_FALSE(Called(after, "FlurryCall2"));
-  EXPECT_NE(run.err.find("No scene named 'HopGame'"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("No scene named 'NoSuchGame'"), std::string::npos) << run.err;
 }
 
 // The line a launch in the window logs its seed with, read from its stderr; the window is then closed.
