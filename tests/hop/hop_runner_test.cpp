@@ -22,12 +22,9 @@ constexpr long long kClock = 1780315200;  // 2026-06-01T12:00:00Z
 constexpr double kFingerY = 0.7;
 constexpr double kUnitsPerScreen = 7;  // about: world x a drag across the whole screen moves the target
 
-// The x of the nearest stone still ahead of the character.
+// The x of the nearest stone not yet landed on.
 double NextStone(const Json& game) {
-  const double z = game["character"][2];
-  for (const Json& stone : game["next"])
-    if (stone[1].get<double>() > z + 0.5) return stone[0];
-  return game["character"][0];
+  return game["next"].empty() ? game["character"][0].get<double>() : game["next"][0][0].get<double>();
 }
 
 std::string Move(double f) {

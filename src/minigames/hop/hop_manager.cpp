@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/physics/collider_3d.h"
 #include "engine/render/camera.h"
 #include "engine/statics.h"
 #include "minigames/frame/mini_game_sound.h"
@@ -176,12 +177,14 @@ void HopManager::Report(nlohmann::ordered_json& game) const {
   }
   game["state"] = Char ? Char->State() : "";
   game["scale"] = round(CurrectScale.x);
-  // The platforms still to come (their landing surface ahead of the character), nearest first.
+  // The platforms not yet landed on, nearest first.
   nlohmann::ordered_json next = nlohmann::ordered_json::array(), coins = nlohmann::ordered_json::array();
   if (track)
     for (eng::GameObject* platform : track->Children()) {
-      if (platform->ChildCount() == 0 || platform->Position().z < kSpacing - 1) continue;
+      if (platform->ChildCount() == 0) continue;
       eng::GameObject* surface = platform->Children()[0];
+      auto* box = surface->Get<eng::BoxCollider3D>();
+      if (!box || !box->Enabled()) continue;
       next.push_back({round(platform->Position().x), round(platform->Position().z)});
       coins.push_back(surface->ChildCount() > 1);
     }

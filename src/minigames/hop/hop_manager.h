@@ -64,8 +64,8 @@ class HopManager : public MiniGameManager {
   void ResetRun() override { PlayAgain(); }
   // "track_z", "speed" (newTimescale), "time_scale" (the game's), "platforms" (live), "clicked",
   // "steering", "steer_x" (the x the drag steers to), "scale" (the next platform's x scale),
-  // "character" ([x, y, z]), "state" (the character's), "next" ([x, z] of each platform's landing
-  // surface still to come, nearest first, with "coin" flags in "coins").
+  // "character" ([x, y, z]), "state" (the character's), "next" ([x, z] of each platform not yet landed
+  // on, nearest first) and "coins" (whether each of those carries one).
   void Report(nlohmann::ordered_json& game) const override;
 
   void PlayAgain();

@@ -30,7 +30,7 @@ constexpr Color kInk = Color::Hex(0x5A3A2E);
 constexpr float kSurface = 2.4f;    // a landing surface's width and depth at scale 1
 constexpr float kThick = 0.4f;      // its slab, the top at y 0
 constexpr float kArea = 20;         // a "Respawn" area's width beside the surface
-constexpr float kLimit = 1.9f;      // world x of the limits
+constexpr float kLimit = 1.6f;      // world x of the limits
 constexpr float kPetHeight = 1.5f;  // units from the pet's feet to the top of its ears
 constexpr int kPetOrder = 20;       // the pet's parts draw over the platforms, in this order up
 
@@ -84,7 +84,7 @@ eng::Template Coin() {
             root.SetPosition({0, 0.9f, 0});
             eng::GameObject* face = root.GetEngine().CreateObject("CoinFace", &root);
             face->SetLocalEuler({90, 0, 0});  // its face to the camera
-            Solid(*face, eng::Solid::Cylinder, {0.9f, 0.18f, 0.9f}, Color::Hex(0xF6C343));
+            Solid(*face, eng::Solid::Cylinder, {0.9f, 0.18f, 0.9f}, Color::Hex(0xFFD84D));
           }};
 }
 
@@ -184,10 +184,10 @@ void BuildWorld(eng::Engine& e, HopManager& manager) {
   sea->SetPosition({0, -3, 60});
   Solid(*sea, eng::Solid::Box, {80, 0.2f, 120}, Color::Hex(0x5AB6E8), 0);
   eng::GameObject* camera = e.CreateObject("HopCamera");
-  camera->SetPosition({0, 7.5f, -5.5f});
-  camera->SetLocalEuler({22, 0, 0});  // down onto the track from behind the character
+  camera->SetPosition({0, 9, -8});
+  camera->SetLocalEuler({25, 0, 0});  // down onto the track from behind the character
   auto* cam = camera->Add<eng::Camera>();
-  cam->field_of_view = 58;
+  cam->field_of_view = 50;
   auto* sky = camera->Add<HopSky>();
   sky->material = manager.Mat;
   sky->Sea = sea;
