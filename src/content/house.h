@@ -43,6 +43,7 @@ struct Hud {
   eng::GameObject* counters = nullptr;
   eng::Text *coins = nullptr, *diamonds = nullptr, *stars = nullptr;
   std::array<MeterWidgets, kMeterCount> meters;
+  eng::Text* task_count = nullptr;  // on the to-do button's badge
   eng::Text* level_number = nullptr;
   eng::Image* level_bar = nullptr;
   std::array<eng::Button*, kRoomCount> room_buttons{};  // the wardrobe has none: it opens from the bedroom

@@ -77,12 +77,27 @@ Hud BuildHud(eng::Engine& e, const Controllers& c) {
     return g;
   };
 
+  eng::GameObject* settings = faded_group("Settings");
   PictureButton(
-      e, "SettingsButton", faded_group("Settings"), "ui/settings.svg", {455, kTopRowY},
+      e, "SettingsButton", settings, "ui/settings.svg", {455, kTopRowY},
       [] {
         if (UIManager* hub = UIManager::instance.get()) hub->SettingsED(1);
       },
       0.85f);
+
+  // Today's tasks, with the count of open ones on its badge; it waits, with the settings, for the end of
+  // the first run's tutorial.
+  ButtonParts to_do = PictureButton(
+      e, "ToDoButton", settings, "ui/todo.svg", {305, 555},
+      [] {
+        if (UIManager* hub = UIManager::instance.get()) hub->EDToDoList(1);
+      },
+      0.9f);
+  eng::GameObject* task_badge =
+      &Picture(e, "TaskBadge", to_do.object, "ui/badge_count.svg", {42, 40})->Object();
+  h.task_count = Label(e, "TaskCount", task_badge, "", {0, 2}, {56, 50},
+                       {.font_size = 34, .outline = 3, .translated = false});
+  task_badge->SetActive(false);  // until the board has counted its open tasks
 
   eng::GameObject* meters = faded_group("Meters");
   for (int m = 0; m < kMeterCount; ++m) h.meters[m] = Meter(e, meters, m, -390 + 260.0f * m);

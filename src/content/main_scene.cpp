@@ -12,6 +12,7 @@
 #include "content/scene_motions.h"
 #include "content/scenes.h"
 #include "content/talk.h"
+#include "content/task_board.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/physics/physics_world_3d.h"
@@ -206,6 +207,8 @@ void BuildMain(eng::Engine& e) {
   hub->DefaultVideo = "video/tutorial.mp4";  // the tutorial video panel's clip
   hub->ParticleHalloween = PumpkinBurst();
   BuildMiniGamePanel(e, *hub);
+  house::BuildTaskBoard(e, *hub);
+  hub->CountTasksText = hud.task_count;
   house::BuildMenus(e, *hub, rooms, hud.hud);
 
   house::BuildFade(e);

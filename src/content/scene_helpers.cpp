@@ -15,6 +15,17 @@ void CardRow::OnAfterFrame() {
   }
 }
 
+void TaskColumn::OnAfterFrame() {
+  int shown = 0;
+  for (eng::GameObject* entry : Object().Children()) shown += entry->ActiveSelf();
+  float y = spacing * static_cast<float>(shown - 1) / 2;
+  for (eng::GameObject* entry : Object().Children()) {
+    if (!entry->ActiveSelf()) continue;
+    entry->SetLocalPosition({0, y, 0});
+    y -= spacing;
+  }
+}
+
 void SelectedRing::OnAfterFrame() {
   if (eng::Button* b = button.get()) game::SetActive(ring, !b->interactable);
 }

@@ -21,6 +21,15 @@ class CardRow : public eng::Component {
   void OnAfterFrame() override;
 };
 
+// Stacks the shown children downwards, `spacing` apart and centred on the object (hidden ones take no
+// place): the to-do panel's entries.
+class TaskColumn : public eng::Component {
+ public:
+  float spacing = 150;  // canvas units between the centres of two entries; default 150
+
+  void OnAfterFrame() override;
+};
+
 // Shows `ring` while `button` cannot be pressed: the room buttons' ring around the current room's one.
 class SelectedRing : public eng::Component {
  public:

@@ -91,6 +91,12 @@ Machine CardSparkle() {
                                         ShownBetween("Puff", 0.25f)})}});
 }
 
+Machine EntryPop() {
+  return MakeMachine(
+      "EntryPop",
+      {{"Pop", MakeClip("Pop", 0.35f, false, {{"", P::Scale, {K(0, 0), K(0.22f, 1.08f), K(0.35f, 1)}}})}});
+}
+
 Machine WakeUpBalloon() {
   return MakeMachine("WakeUpBalloon",
                      {{"Play", MakeClip("Play", 2.2f, false,

@@ -25,6 +25,8 @@ Machine PumpkinBurst();
 // A reward card's sparkle: a star that pops and spins and lets its child "Puff" fly, started by a
 // DelayAnimator.
 Machine CardSparkle();
+// A task's entry popping into its column, started by a DelayAnimator.
+Machine EntryPop();
 // The wake-up items, each played once from its first state: a balloon that floats up and pops, a drop
 // that falls onto the pet's head, a kiss of hearts.
 Machine WakeUpBalloon();

@@ -16,6 +16,8 @@
 #include "house/room_manager.h"
 #include "house/tutorial_manager.h"
 #include "minigames/frame/mini_game_manager.h"
+#include "rewards/spinner_control.h"
+#include "rewards/task_currect.h"
 #include "rooms/kitchen/food_scriptable.h"
 #include "rooms/playground/play_ground_manager.h"
 #include "screens/ui_manager.h"
@@ -275,6 +277,20 @@ Json PlayGround(eng::Engine& e) {
   return p;
 }
 
+// Today's board as stored, and its tasks while the house holds it: kind, steps, target, offered, done.
+Json Tasks(eng::Engine& e) {
+  Json t = {{"board", e.Saves().Load("CurrectTask", 0)},
+            {"pending_spin", e.Saves().Load(SpinnerControl::kPendingSpinKey, 0)}};
+  if (TaskCurrect* board = TaskCurrect::instance.get()) {
+    Json list = Json::array();
+    for (const Task& task : board->ListOfTasks)
+      list.push_back({task.WhatCollect, task.HowMuchHave, task.Target(), task.CanUse, task.IsCollected});
+    t["list"] = list;
+    t["open"] = board->OpenTasks();
+  }
+  return t;
+}
+
 }  // namespace
 
 std::string DumpJson(eng::Engine& e, const HostCalls& host_calls) {
@@ -308,6 +324,7 @@ std::string DumpJson(eng::Engine& e, const HostCalls& host_calls) {
   d["saving"] = Saving(SaveWarning::Health(e).saving);
   d["minigame"] = MiniGame();
   d["playground"] = PlayGround(e);
+  d["tasks"] = Tasks(e);
   return Line(d);
 }
 

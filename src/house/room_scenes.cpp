@@ -6,6 +6,7 @@
 #include "engine/video/video_player.h"
 #include "house/house_state.h"
 #include "house/room_manager.h"
+#include "screens/games.h"
 #include "screens/ui_manager.h"
 #include "screens/video_control.h"
 #include "services/ads.h"
@@ -36,6 +37,9 @@ void SetPicture(const eng::Ref<eng::Image>& image, const std::vector<eng::Sprite
 
 void RoomManager::GoToScene(const std::string& what) {
   if (!game::SceneKnown(what)) return;
+  // Every way into a game names it, so the result check never reads an older game's score.
+  if (const minigames::MiniGameEntry* game = minigames::FindMiniGame(what))
+    Ads::CurrectMiniGame = game->index;
   GetEngine().Tweens().CancelAll();
   SoundManager::PlayGlobal(0, 0, 1);
   GetEngine().LoadScene(what, eng::LoadMode::Replace);

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/statics.h"
+#include "engine/store/save_store.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -13,6 +14,7 @@
 #include "services/instance.h"
 #include "services/sound_manager.h"
 #include "state/prefs_save.h"
+#include "state/purchase.h"
 
 eng::Ref<SpinnerControl> SpinnerControl::instance;
 int32_t SpinnerControl::WhatCollect = 0;
@@ -55,6 +57,7 @@ void SpinnerControl::SpinnerED(int i) {
   if (close_) StopRoutine(close_);
   close_ = 0;
   spun_ = false;
+  for_task_ = false;
   EnumControl::CurrectState = EnumControl::What::UI;
   UIManager::InUI = true;
   game::SetActive(SpinnerPanel, true);
@@ -69,6 +72,20 @@ void SpinnerControl::SpinnerED(int i) {
   }
   if (eng::GameObject* turn = RotateControl.get()) turn->SetLocalEuler({0, 0, 0});
   SetRotateControl();
+}
+
+void SpinnerControl::SpinForTask() {
+  SpinnerControl* wheel = instance.get();
+  if (!wheel || wheel->task_waiting_) return;
+  wheel->task_waiting_ = true;
+  wheel->StartRoutine(wheel->WaitForHouse());
+}
+
+eng::Routine SpinnerControl::WaitForHouse() {
+  while (!UIManager::HouseFree()) co_await eng::Wait(UIManager::kFreeCheck);
+  task_waiting_ = false;
+  SpinnerED(1);
+  for_task_ = true;
 }
 
 void SpinnerControl::SetRotateControl() {
@@ -114,8 +131,14 @@ eng::Routine SpinnerControl::Collect() {
   co_await eng::Wait(kBeforeSound);
   SoundManager::PlayGlobal(kPrizeSound);
   co_await eng::Wait(kBeforePay);
-  if (WhatCollect >= 0 && WhatCollect < static_cast<int32_t>(ListWhatGet.size()))
-    ShowPrize(ListWhatGet[WhatCollect]);
+  // The prize and the end of a pending task spin are one commit: a kill pays neither or both.
+  const bool task_spin = for_task_;
+  for_task_ = false;
+  game::Purchase([&] {
+    if (WhatCollect >= 0 && WhatCollect < static_cast<int32_t>(ListWhatGet.size()))
+      ShowPrize(ListWhatGet[WhatCollect]);
+    if (task_spin) GetEngine().Saves().DeleteKey(kPendingSpinKey);
+  });
   game::SetActive(Particle, true);
   if (eng::GameObject* effect = Particle.get())
     if (auto* anim = effect->Get<eng::Animator>()) anim->Restart();

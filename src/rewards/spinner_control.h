@@ -26,6 +26,8 @@ class SpinnerControl : public eng::Component {
   // --- class-wide -------------------------------------------------------------------------------
   static eng::Ref<SpinnerControl> instance;
   static int32_t WhatCollect;  // the sector drawn, then the prize index
+  // SaveStore: 1 while a spin won on the task board has not been spun (it survives a restart).
+  static constexpr const char* kPendingSpinKey = "TaskSpin";
 
   // --- editor fields ----------------------------------------------------------------------------
   eng::ObjectRef SpinnerPanel;                     // the panel; its animator's "Exit" closes it
@@ -39,6 +41,8 @@ class SpinnerControl : public eng::Component {
   eng::ObjectRef Particle;                         // the celebration shown while a prize is paid
 
   void SpinnerED(int i);
+  // Opens the wheel for the task board's pending spin, once the house is free of other panels.
+  static void SpinForTask();
   void SpinIt();
   void CollectFood(int i);
   void CollectWard();
@@ -51,9 +55,12 @@ class SpinnerControl : public eng::Component {
   eng::Routine Close();
   eng::Routine WaitSpin();
   eng::Routine Collect();
+  eng::Routine WaitForHouse();
   void ResetPrizeDisplay();
   void ShowPrize(const Collection& prize);
 
-  bool spun_ = false;         // this opening's spin has started: one prize per opening
-  eng::RoutineId close_ = 0;  // the close under way, if any
+  bool spun_ = false;          // this opening's spin has started: one prize per opening
+  bool for_task_ = false;      // this opening pays the task board's pending spin
+  bool task_waiting_ = false;  // SpinForTask is waiting for the house
+  eng::RoutineId close_ = 0;   // the close under way, if any
 };

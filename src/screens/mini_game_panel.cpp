@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "house/room_manager.h"
+#include "rewards/mini_game_check_task.h"
 #include "screens/ui_manager.h"
 #include "services/sound_manager.h"
 
@@ -25,6 +26,7 @@ eng::Routine UIManager::MiniGameEDD(int i) {
   if (i == 1) {
     co_await eng::EndOfFrame{};
     co_await eng::EndOfFrame{};
+    MiniGameCheckTask::Check();
     co_await eng::Wait(kOpenDelay);
     OpenPanel(MiniGamePanel, false);
     saves.Save("MiniGame", 1);

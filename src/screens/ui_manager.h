@@ -80,6 +80,19 @@ class UIManager : public eng::Component, public UiFlags, public MenuPort {
   eng::Ref<eng::Image> ImgOther;               // the advertisement's picture; its parent is a button
   eng::Ref<eng::Text> TextOther;
 
+  // --- editor fields: the to-do panel (the task board's entries) ----------------------------------
+  static constexpr double kFreeCheck = 0.1;  // scaled seconds between two looks for a free house
+  eng::ObjectRef TaskToDo;                   // "Enter" / "Exit"
+  eng::ObjectRef CaseForTask;                // the entries, and nothing else, in task order
+  eng::Ref<eng::Text> CountTasksText;        // the open tasks; its parent is the badge
+
+  void EDToDoList(int i);  // 1 open (once no other panel is up), 0 close
+  eng::Routine EDList(int i);
+  // The task board's result check, when a scene on top (the playground) has gone.
+  static void CheckMiniGameTaskBlink();
+  // No panel, menu or scene on top: a panel may open.
+  static bool HouseFree();
+
   // --- run time ---------------------------------------------------------------------------------
   std::string lang;                // the language tapped and not yet applied
   int32_t CountDayCollection = 1;  // the streak's day, 1 to 7

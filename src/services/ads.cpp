@@ -80,9 +80,8 @@ void Ads::OnCreate() {
   if (game::RegisterOrRemoveObject(instance, this)) GetEngine().KeepAcrossLoads(&Object());
 }
 
+// The mini-game played and its best score are kept: the house's result check reads and clears them.
 void Ads::OnFirstFrame() {
-  CurrectMiniGame = -1;
-  HowMuchPoints = 0;
   PromoPanelShowed = false;
   firstEntryEver = GetEngine().Prefs().GetInt("firstEntryEver", 0);
   minTime = firstEntryEver <= 0 ? 85 : 60;

@@ -71,6 +71,7 @@ constexpr std::array kRanges = {
     Flag("FirstTimeBirthday"),
     Count("CurrectTask"),
     Count("Task#"),
+    Flag("TaskSpin"),
 };
 
 }  // namespace

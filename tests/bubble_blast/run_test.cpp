@@ -109,8 +109,8 @@ TEST_F(Visit, FromTheToyBoxToTheBoardAndBackPaidOnce) {
   EXPECT_EQ(E().ActiveSceneName(), "Main");
   EXPECT_TRUE(Shown("BubbleBlastTile")) << "the house reopens on the launcher";
   EXPECT_EQ(PrefsSave::Coins, coins - 30 + points) << "paid exactly once";
-  EXPECT_EQ(Ads::HowMuchPoints, points);
-  EXPECT_EQ(Ads::CurrectMiniGame, 1);
+  EXPECT_EQ(Ads::HowMuchPoints, 0) << "read by the task board's result check";
+  EXPECT_EQ(Ads::CurrectMiniGame, -1);
 }
 
 }  // namespace

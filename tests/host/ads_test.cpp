@@ -170,13 +170,14 @@ TEST_F(AdsTest, TheRatingPromptComesAtMostOncePerRun) {
   EXPECT_EQ(Calls(), (std::vector<HostCall>{{"RateOnBack", ""}, {"FlurryCall", "RateOnBack_Vantor"}}));
 }
 
-TEST_F(AdsTest, TheHouseResetsTheMiniGameValuesAtItsFirstFrame) {
+// The game played and its best score wait for the house's result check (this house has no task board).
+TEST_F(AdsTest, TheHouseKeepsTheMiniGameValuesForItsResultCheck) {
   Ads::CurrectMiniGame = 3;
   Ads::HowMuchPoints = 120;
   Ads::PromoPanelShowed = true;
   StartHouse();
-  EXPECT_EQ(Ads::CurrectMiniGame, -1);
-  EXPECT_EQ(Ads::HowMuchPoints, 0);
+  EXPECT_EQ(Ads::CurrectMiniGame, 3);
+  EXPECT_EQ(Ads::HowMuchPoints, 120);
   EXPECT_FALSE(Ads::PromoPanelShowed);
 }
 

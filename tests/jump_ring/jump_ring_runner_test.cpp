@@ -54,8 +54,8 @@ TEST(JumpRingRun, AVisitFromTheHousePaysItsScoreOnce) {
 
   EXPECT_EQ(home["active_scene"], "Main");
   EXPECT_EQ(home["wallet"]["coins"], coins - 30 + points) << "the score reached the wallet once";
-  EXPECT_EQ(home["minigame"]["how_much_points"], points);
-  EXPECT_EQ(home["minigame"]["current"], 6);
+  EXPECT_EQ(home["minigame"]["how_much_points"], 0) << "read by the task board's result check";
+  EXPECT_EQ(home["minigame"]["current"], -1);
 }
 
 }  // namespace

@@ -150,8 +150,8 @@ TEST_F(BubbleBlastVisit, FromTheHouseAndBackPaidOnce) {
   EXPECT_EQ(E().ActiveSceneName(), "Main");
   EXPECT_TRUE(Shown("MiniGameWindow")) << "the house reopens on the launcher";
   EXPECT_EQ(PrefsSave::Coins, coins - price + points) << "paid exactly once";
-  EXPECT_EQ(Ads::HowMuchPoints, points);
-  EXPECT_EQ(Ads::CurrectMiniGame, 1);
+  EXPECT_EQ(Ads::HowMuchPoints, 0) << "read by the task board's result check";
+  EXPECT_EQ(Ads::CurrectMiniGame, -1);
 }
 
 }  // namespace

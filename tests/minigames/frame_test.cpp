@@ -212,8 +212,8 @@ TEST_F(FrameTest, EveryExitPaysTheScoreOnce) {
     EXPECT_EQ(MiniGameControl::Points, 0);
     if (E().ActiveSceneName() == "Main") {
       EXPECT_DOUBLE_EQ(E().Time().scale, 1) << "the house is not frozen";
-      EXPECT_EQ(Ads::HowMuchPoints, c.coins_after_exit - 100) << "kept for the task board";
-      EXPECT_EQ(Ads::CurrectMiniGame, 1);
+      EXPECT_EQ(Ads::HowMuchPoints, 0) << "read by the task board's result check";
+      EXPECT_EQ(Ads::CurrectMiniGame, -1);
       EXPECT_TRUE(Shown("MiniGameWindow")) << "the house reopens on the launcher";
     }
   }

@@ -57,7 +57,7 @@ TEST(ShooterVisit, FromTheHouseThroughALevelAndAContinueToTheHousePaidOnce) {
 
   EXPECT_EQ(home["active_scene"], "Main");
   EXPECT_EQ(home["wallet"]["coins"], coins - 30 + 10) << "the score reached the wallet once";
-  EXPECT_EQ(home["minigame"]["how_much_points"], 10);
+  EXPECT_EQ(home["minigame"]["how_much_points"], 0) << "read by the task board's result check";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "house/house_state.h"
 #include "house/room_manager.h"
 #include "screens/games.h"
+#include "screens/ui_manager.h"
 #include "services/ads.h"
 #include "services/instance.h"
 #include "services/screen_helpers.h"
@@ -379,6 +380,7 @@ void PlayGroundManager::Unload() {
   }
   GetEngine().UnloadScene("PlayGround");
   GetEngine().SetTimeScale(1);
+  UIManager::CheckMiniGameTaskBlink();
 }
 
 std::span<const eng::MessageEntry> PlayGroundManager::Messages() const {
