@@ -2,11 +2,15 @@
 // and the speed-up, the steering, each platform counted once, and the world frozen outside a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "content/scene_fixture.h"
 #include "engine/physics/collider_3d.h"
+#include "engine/tween/tween.h"
 #include "house/room_manager.h"
 #include "minigames/frame/mini_game_control.h"
 #include "minigames/hop/hop_looks.h"
@@ -221,6 +225,58 @@ TEST_F(HopTest, TheStartScreenHasNoPlatformsAndItsHopRunsOnRealTime) {
   StepSeconds(0.5);
   EXPECT_EQ(Track().ChildCount(), 0) << "a touch on the start screen is no press";
   EXPECT_FALSE(HopManager::IsClicked);
+}
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * 4096 / (1 << 20);
+}
+
+// Ten minutes of play at 30 frames a second, the finger steering for the next stone as a player would
+// (reading the game's own report, as the runner's dump shows it), every run continued when it ends:
+// platforms, objects, tweens and memory stay within a run's worth, and the speed reached its cap.
+TEST_F(HopTest, TenMinutesOfSteeringHoldABoundedWorld) {
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr int kMinutes = 2;  // every frame is several times slower there
+#else
+  constexpr int kMinutes = 10;
+#endif
+  Enter(100000);
+  float finger = 0.5f;
+  Finger(Type::Press, finger);
+  const int start = SceneObjects();
+  int most_objects = 0, most_platforms = 0, most_tweens = 0, continues = 0;
+  float fastest = 0;
+  double memory_after_a_minute = 0;
+  for (int frame = 0; frame < kMinutes * 60 * 30; ++frame) {
+    if (frame == 60 * 30) memory_after_a_minute = ResidentMegabytes();
+    if (MiniGameControl::CurrectMini == State::GameOver) {
+      Finger(Type::Release, finger);
+      Tap("PayContinueButton");
+      StepSeconds(0.5);
+      Finger(Type::Press, finger);
+      ++continues;
+    }
+    nlohmann::ordered_json game;
+    Game().Report(game);
+    if (!game["next"].empty()) {
+      const float to = game["next"][0][0].get<float>() - game["steer_x"].get<float>();
+      finger = std::clamp(finger + to / 7, 0.02f, 0.98f);
+    }
+    Finger(Type::Move, finger);
+    fastest = std::max(fastest, Game().NewTimescale());
+    most_objects = std::max(most_objects, SceneObjects());
+    most_platforms = std::max(most_platforms, Track().ChildCount());
+    most_tweens = std::max(most_tweens, E().Tweens().RunningCount());
+  }
+  EXPECT_GT(MiniGameControl::Points, 1000) << continues << " continues";
+  EXPECT_EQ(fastest, SpeedAfter(9));
+  EXPECT_LE(most_platforms, 8);
+  EXPECT_LT(most_objects, start + 60);
+  EXPECT_LT(most_tweens, 10);
+  EXPECT_LT(ResidentMegabytes() - memory_after_a_minute, 8);
 }
 
 }  // namespace
