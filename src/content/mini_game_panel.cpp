@@ -21,9 +21,10 @@ namespace content {
 namespace {
 
 constexpr int kMiniGameOrder = 27;  // above the promotion, below the level-up panel
-constexpr int kColumns = 3;
-constexpr eng::Vec2 kTileStep{270, 300};
-constexpr float kFirstRowY = 280;
+constexpr int kColumns = 4;         // eight games in two rows
+constexpr eng::Vec2 kTileStep{205, 300};
+constexpr float kTileScale = 0.9f;
+constexpr float kFirstRowY = 250;
 
 // A tile: the game's drawn icon on the item frame, its title below. A tap picks the game and leaves.
 void Tile(eng::Engine& e, eng::GameObject* grid, const minigames::MiniGameEntry& game, eng::Vec2 pos,
@@ -39,6 +40,7 @@ void Tile(eng::Engine& e, eng::GameObject* grid, const minigames::MiniGameEntry&
                                      if (RoomManager* rooms = RoomManager::instance.get())
                                        rooms->GoToMiniGame(scene);
                                    });
+  tile.object->SetLocalScale(kTileScale);
   Icon(e, "Icon", tile.object, e.Render().LoadSprite(std::string("art/") + game.icon), {0, 5}, {180, 180});
   Label(e, "Title", tile.object, game.title, {0, -150}, {240, 80},
         {.font_size = 32, .color = kInk, .outline = 0, .translated = false});  // a game's name is its own
@@ -65,7 +67,7 @@ void BuildMiniGamePanel(eng::Engine& e, UIManager& hub) {
   std::sort(games.begin(), games.end(), [](auto* a, auto* b) { return a->index < b->index; });
   eng::GameObject* grid = Group(e, "MiniGameTiles", window);
   auto* tiles = grid->Add<eng::CanvasGroup>();
-  // Rows of three; a shorter last row is centred.
+  // Rows of four; a shorter last row is centred.
   const int count = static_cast<int>(games.size());
   for (int n = 0; n < count; ++n) {
     const int row = n / kColumns, column = n % kColumns;

@@ -9,6 +9,7 @@
 #include "minigames/hop/hop_scene.h"
 #include "minigames/jump_ring/jump_ring_scene.h"
 #include "minigames/shooter/shooter_scene.h"
+#include "minigames/spiral/spiral_scene.h"
 #include "minigames/stickman/stickman_scene.h"
 #include "minigames/under_the_sea/under_the_sea_scene.h"
 
@@ -22,6 +23,7 @@ const std::vector<MiniGameEntry> kGames = {
     {1, "BubbleBlast", "Bubble Blast", "minigames/bubble_blast/icon.svg", bubble_blast::BuildScene},
     {2, "CrossRoad", "Cross Road", "minigames/cross_road/icon.svg", cross_road::BuildScene},
     {3, "HopGame", "Hop", "minigames/hop/icon.svg", hop::BuildScene},
+    {4, "Spiral Cake", "Spiral Cake", "minigames/spiral/icon.svg", spiral::BuildScene},
     {5, "Space Ranger", "Flip the Frog", "minigames/flip_the_frog/icon.svg", flip::BuildScene},
     {6, "Jumping Ring", "Jump Ring", "minigames/jump_ring/icon.svg", jump_ring::BuildScene},
     {7, "Flying Fruit", "Rope Swing", "minigames/stickman/icon.svg", stickman::BuildScene},

@@ -1,5 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
+#include "engine/render/camera.h"
+
 namespace eng {
 
 Vec2 SpriteRenderer::WorldSize() const {
@@ -12,9 +14,20 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
   const Mat4& m = Object().LocalToWorld();
   float x0 = -pivot.x * s.x, x1 = (1 - pivot.x) * s.x;
   float y0 = -pivot.y * s.y, y1 = (1 - pivot.y) * s.y;
-  Vec2 corners[4] = {ctx.Project2(m.TransformPoint({x0, y1, 0})), ctx.Project2(m.TransformPoint({x1, y1, 0})),
-                     ctx.Project2(m.TransformPoint({x1, y0, 0})),
-                     ctx.Project2(m.TransformPoint({x0, y0, 0}))};
+  const Vec2 local[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
+  Vec2 corners[4];
+  const CameraView* view = ctx.WorldView();
+  if (view && face_camera) {
+    Vec3 center = view->ToView(Object().Position());
+    if (center.z < view->near_clip) return;
+    Vec3 scale = Object().LossyScale();
+    for (int i = 0; i < 4; ++i) {
+      Vec3 p = view->ViewToScreen(center + Vec3{local[i].x * scale.x, local[i].y * scale.y, 0});
+      corners[i] = {p.x, p.y};
+    }
+  } else {
+    for (int i = 0; i < 4; ++i) corners[i] = ctx.Project2(m.TransformPoint({local[i].x, local[i].y, 0}));
+  }
   Color c = color;
   if (material && !tint_property.empty()) c = c * material->GetColor(tint_property);
   auto uv_for = [&](const std::string& offset_property) {

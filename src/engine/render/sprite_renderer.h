@@ -26,6 +26,7 @@ class SpriteRenderer : public Drawable {
   Vec2 pivot{0.5f, 0.5f};  // 0..1 over the picture, (0, 0) bottom-left
   float pixels_per_unit = 100;
   bool flip_x = false;
+  bool face_camera = false;  // upright and square to the camera however the object turns (its scale kept)
   std::shared_ptr<Material> material;  // optional; shared by the parts of one look
   std::string tint_property;           // material colour that multiplies `color`; empty: none
   std::string base_offset_property;    // material texture offset of the base picture; empty: none
