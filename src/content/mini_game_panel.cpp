@@ -43,7 +43,7 @@ void Tile(eng::Engine& e, eng::GameObject* grid, const minigames::MiniGameEntry&
   tile.object->SetLocalScale(kTileScale);
   Icon(e, "Icon", tile.object, e.Render().LoadSprite(std::string("art/") + game.icon), {0, 5}, {180, 180});
   Label(e, "Title", tile.object, game.title, {0, -150}, {240, 80},
-        {.font_size = 32, .color = kInk, .outline = 0, .translated = false});  // a game's name is its own
+        {.font_size = 28, .color = kInk, .outline = 0, .translated = false});  // a game's name is its own
 }
 
 }  // namespace
