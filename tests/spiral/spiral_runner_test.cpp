@@ -93,7 +93,7 @@ TEST(SpiralRun, AVisitFromTheHousePaysItsScoreOnce) {
 
   EXPECT_EQ(home["active_scene"], "Main");
   EXPECT_EQ(home["wallet"]["coins"], coins - 30 + points) << "the score reached the wallet once";
-  EXPECT_EQ(home["minigame"]["how_much_points"], points);
+  EXPECT_EQ(home["minigame"]["how_much_points"], 0) << "read by the task board's result check";
 }
 
 // The same seed and taps give the same run, bit for bit: the tower, its pieces, the character and the score.
