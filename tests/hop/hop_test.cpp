@@ -13,6 +13,7 @@
 #include "engine/tween/tween.h"
 #include "house/room_manager.h"
 #include "minigames/frame/mini_game_control.h"
+#include "minigames/frame/mini_game_sound.h"
 #include "minigames/hop/hop_looks.h"
 #include "minigames/hop/hop_manager.h"
 #include "services/ads.h"
@@ -49,6 +50,14 @@ class HopTest : public scene_test::SceneTest {
   eng::GameObject& Track() { return *Game().CaseFor; }
   eng::GameObject& Character() { return *Game().Character; }
   eng::GameObject& Platform(int i) { return *Track().Children()[i]; }
+  // One of the game's sound sources plays the clip of that name.
+  bool Playing(const std::string& clip) {
+    for (const auto& ref : MiniGameSound::instance->AudioSrc)
+      if (eng::AudioSource* s = ref.get();
+          s && s->IsPlaying() && s->clip && s->clip->Name().find(clip) != std::string::npos)
+        return true;
+    return false;
+  }
   bool HasCoin(eng::GameObject& platform) { return platform.Children()[0]->ChildCount() > 1; }
   bool PartsOn(eng::GameObject& platform) {
     bool on = true;
@@ -171,12 +180,13 @@ const Case kCases[] = {
      [](HopTest& t) {
        t.Finger(Type::Press, 0.5f);
        t.KeepLanding();
-       t.StepSeconds(0.55);  // the second platform has come
+       for (int frame = 0; frame < 30 && t.Track().ChildCount() < 6; ++frame) t.Step();  // the second lands
        EXPECT_EQ(t.Track().ChildCount(), 6);
        EXPECT_FALSE(t.PartsOn(t.Platform(1)));
        EXPECT_TRUE(t.PartsOn(t.Platform(2))) << "the next platform's areas are its own";
        EXPECT_EQ(t.Game().Char->State(), "Jump");
-       t.StepSeconds(0.15);
+       EXPECT_TRUE(t.Playing("hop_land"));
+       t.StepSeconds(0.3);
        EXPECT_EQ(t.Track().ChildCount(), 6) << "still over the same platform: nothing more";
      }},
     {"a miss plays Dead and opens the panel 0.2 s later",
@@ -188,6 +198,7 @@ const Case kCases[] = {
        t.Finger(Type::Press, 0.5f);
        for (int frame = 0; frame < 30 && t.Game().Char->State() != "Dead"; ++frame) t.Step();
        EXPECT_EQ(t.Game().Char->State(), "Dead");
+       EXPECT_TRUE(t.Playing("hop_miss"));
        t.StepSeconds(0.1);
        EXPECT_EQ(MiniGameControl::CurrectMini, State::EnterPanel);
        t.StepSeconds(0.2);

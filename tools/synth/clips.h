@@ -32,6 +32,7 @@ std::vector<ClipSpec> MusicClips();
 std::vector<ClipSpec> BubbleBlastClips();
 std::vector<ClipSpec> ShooterClips();
 std::vector<ClipSpec> StickmanClips();
+std::vector<ClipSpec> HopClips();
 
 // Peak level, fades and DC removal for the clip's family; loops keep their loop point intact.
 Samples Master(Samples raw, const ClipSpec& spec);

@@ -72,6 +72,8 @@ std::vector<Library> GameLibraries() {
       {"ShooterSounds", {"shooter_merge", "shooter_drop", "shooter_level"}, 1.0, 1.0},
       // Rope Swing's effects, by the game's sound numbers: bounce, lost, the bounce's twang, a coin.
       {"StickmanSounds", {"swing_boing", "swing_lost", "swing_twang", "ui_coin"}, 1.0, 1.0},
+      // Hop's effects, by the game's sound numbers: landing, coin, miss.
+      {"HopSounds", {"hop_land", "ui_coin", "hop_miss"}, 1.0, 1.0},
       // Music keeps its key and tempo.
       {"Music", {"music_house", "music_night", "music_minigame"}, 1.0, 1.0},
   };

@@ -21,7 +21,7 @@ std::vector<synth::ClipSpec> AllClips() {
   std::vector<synth::ClipSpec> all;
   for (auto family : {synth::UiClips, synth::BathClips, synth::PetJoyClips, synth::PetWoeClips,
                       synth::PetMealClips, synth::PetBodyClips, synth::MusicClips, synth::BubbleBlastClips,
-                      synth::ShooterClips, synth::StickmanClips}) {
+                      synth::ShooterClips, synth::StickmanClips, synth::HopClips}) {
     for (auto& clip : family()) all.push_back(std::move(clip));
   }
   return all;

@@ -220,7 +220,7 @@ void BuildScene(eng::Engine& e) {
   manager->CollectPoints = 5;
   e.CreateObject("HopPhysics")->Add<eng::PhysicsWorld3D>()->gravity = {0, 0, 0};
   BuildWorld(e, *manager);
-  minigames::GameSounds(e, {"swing_boing", "ui_coin", "swing_lost"});  // 0 landing, 1 coin, 2 miss
+  minigames::GameSoundsOfLibrary(e, "HopSounds");  // 0 landing, 1 coin, 2 miss
   BuildScreen(e, *manager);
 }
 
