@@ -50,7 +50,7 @@ void EngineTest::Start() {
   s.saves = saves.get();
   s.prefs = prefs.get();
   s.seed = seed;
-  s.video = &videos;
+  s.video = videos.get();
   engine_ = std::make_unique<eng::Engine>(s);
 }
 

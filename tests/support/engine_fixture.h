@@ -14,9 +14,14 @@
 #include "engine/engine.h"
 #include "engine/store/pref_store.h"
 #include "engine/store/save_store.h"
-#include "platform/ffmpeg/ffmpeg_video.h"
+#include "engine/video/video_decoder.h"
 
 namespace test {
+
+// The video decoders of the tests' engines: FFmpeg's (support/test_videos.cpp) in the binaries that link
+// the platform; none (support/no_videos.cpp: a clip then fails to open, logged) in the binaries of the
+// layers below it.
+std::unique_ptr<eng::VideoDecoders> TestVideos();
 
 class MemoryLog : public eng::Log {
  public:
@@ -64,7 +69,7 @@ class EngineTest : public ::testing::Test {
   MemoryLog log;
   eng::ManualClock clock{kStartMicros, 0};
   TestAssets assets;
-  plat::FfmpegVideos videos;
+  std::unique_ptr<eng::VideoDecoders> videos = TestVideos();
   std::unique_ptr<eng::SaveStore> saves;
   std::unique_ptr<eng::PrefStore> prefs;
   std::unique_ptr<eng::Engine> engine_;
