@@ -38,10 +38,10 @@ void UIManager::CheckSettings() {
   // Talking follows the permission's own start-up and answers (talk/permissions_for_talking.h).
   SetSwitch(Mic, SceneControl::MicOn);
   eng::Ref<UIManager> self(this);
-  PermissionsForTalking::OnTalkingChanged.Attach(this, [self](bool on) {
+  PermissionsForTalking::OnTalkingChanged.Connect(this, [self](bool on) {
     if (UIManager* hub = self.get()) hub->SetSwitch(hub->Mic, on);
   });
-  PermissionsForTalking::OnTalkingRefused.Attach(this, [self](const std::string& why) {
+  PermissionsForTalking::OnTalkingRefused.Connect(this, [self](const std::string& why) {
     if (UIManager* hub = self.get()) game::Refuse(hub->Mic[1].get(), why);  // by the switch, shown off
   });
   IsSound = saves.Load("IsSound", 1) == 1;

@@ -43,8 +43,8 @@ void UIManager::OnActivate() {
 // The house's scene going away (a mini-game, a host's scene change) takes its open panel with it: the
 // house it comes back to is free, not held by a panel no longer there.
 void UIManager::OnDeactivate() {
-  PermissionsForTalking::OnTalkingChanged.Detach(this);
-  PermissionsForTalking::OnTalkingRefused.Detach(this);
+  PermissionsForTalking::OnTalkingChanged.Disconnect(this);
+  PermissionsForTalking::OnTalkingRefused.Disconnect(this);
   if (!instance || instance.get() == this) FreeHouse();  // a copy being removed leaves the live one alone
 }
 

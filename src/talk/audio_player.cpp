@@ -38,7 +38,7 @@ bool AudioPlayer::StartPlaying(std::shared_ptr<eng::AudioClip> clip) {
   // A new take starts clean: the voice's effect holds nothing of the last one.
   if (eng::AudioEffect* effect = VoiceEffect()) effect->Clear();
   _coroutinePlayback = StartRoutine(Playback(std::move(clip)));
-  OnPlaybackStart.Raise();
+  OnPlaybackStart.Emit();
   return true;
 }
 
@@ -49,7 +49,7 @@ void AudioPlayer::StopPlaying() {
   }
   if (_coroutinePlayback) StopRoutine(_coroutinePlayback);
   _coroutinePlayback = 0;
-  OnPlaybackEnd.Raise(false);
+  OnPlaybackEnd.Emit(false);
 }
 
 eng::Routine AudioPlayer::Playback(std::shared_ptr<eng::AudioClip> clip) {
@@ -70,7 +70,7 @@ eng::Routine AudioPlayer::Playback(std::shared_ptr<eng::AudioClip> clip) {
   source->clip = nullptr;
   _coroutinePlayback = 0;
   PlayAnimEnd();
-  OnPlaybackEnd.Raise(true);
+  OnPlaybackEnd.Emit(true);
 }
 
 void AudioPlayer::PlayAnimEnd() {

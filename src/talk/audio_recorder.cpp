@@ -84,7 +84,7 @@ void AudioRecorder::StopRecording() {
   clip->SetData(0, samples);
   ++takes_;
   last_take_seconds_ = clip->Length();
-  OnRecordingEnd.Raise(std::move(clip));
+  OnRecordingEnd.Emit(std::move(clip));
 }
 
 void AudioRecorder::EndCapture() {
@@ -109,7 +109,7 @@ float AudioRecorder::GetCurrentFrameAverage() {
 void AudioRecorder::Prepare() {
   if (Heard() >= 1) {
     _state = RecordingState::Sleep;
-    OnRecordingStart.Raise();
+    OnRecordingStart.Emit();
     return;
   }
   prepare_time_ += GetEngine().Time().unscaled_delta;

@@ -12,16 +12,16 @@
 
 eng::Ref<PermissionsForTalking> PermissionsForTalking::instance;
 bool PermissionsForTalking::hasRecPremission = false;
-TalkEvent<bool> PermissionsForTalking::OnTalkingChanged;
-TalkEvent<std::string> PermissionsForTalking::OnTalkingRefused;
+game::Signal<bool> PermissionsForTalking::OnTalkingChanged;
+game::Signal<std::string> PermissionsForTalking::OnTalkingRefused;
 
 namespace {
 
 eng::StaticReset reset{[] {
   PermissionsForTalking::instance = {};
   PermissionsForTalking::hasRecPremission = false;
-  PermissionsForTalking::OnTalkingChanged = {};
-  PermissionsForTalking::OnTalkingRefused = {};
+  PermissionsForTalking::OnTalkingChanged.Reset();
+  PermissionsForTalking::OnTalkingRefused.Reset();
 }};
 
 const char* const kKey = "IsMic";
@@ -41,7 +41,7 @@ bool SameText(std::string text, const char* lower) {
 void PermissionsForTalking::SetTalking(bool on) {
   SceneControl::MicOn = on;
   eng::Current().Saves().Save(kKey, on ? 1 : 0);
-  OnTalkingChanged.Raise(on);
+  OnTalkingChanged.Emit(on);
 }
 
 void PermissionsForTalking::OnCreate() {
@@ -83,7 +83,7 @@ void PermissionsForTalking::GivePremissionToRecordAudioFromAS(const std::string&
   } else if (SameText(itsBool, "false")) {
     hasRecPremission = false;
     SetTalking(false);
-    OnTalkingRefused.Raise(HasMicrophone(GetEngine()) ? "MicNotAllowed" : "NoMicrophone");
+    OnTalkingRefused.Emit(HasMicrophone(GetEngine()) ? "MicNotAllowed" : "NoMicrophone");
   } else {
     GetEngine().LogLine("Microphone permission: the answer is neither true nor false: " + itsBool);
   }

@@ -14,9 +14,9 @@ class PermissionsForTalking : public eng::Component {
   static bool hasRecPremission;  // the permission is held, as far as the game knows
 
   // Talking switched on or off (MicOn and "IsMic"); the settings' icons follow through it.
-  static TalkEvent<bool> OnTalkingChanged;
+  static game::Signal<bool> OnTalkingChanged;
   // The permission was refused; the reason's key ("NoMicrophone", "MicNotAllowed"), for the switch.
-  static TalkEvent<std::string> OnTalkingRefused;
+  static game::Signal<std::string> OnTalkingRefused;
 
   // Request the permission (the talking switch, and the settings when it is not held).
   void AskForRecordingPremission();

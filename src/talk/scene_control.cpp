@@ -52,20 +52,20 @@ void SceneControl::StopRecording() {
 void SceneControl::Subscribe() {
   subscribed_ = true;
   if (AudioRecorder* r = recorder.get()) {
-    r->OnRecordingStart.Attach(this, [] { isRec = true; });
-    r->OnRecordingEnd.Attach(
+    r->OnRecordingStart.Connect(this, [] { isRec = true; });
+    r->OnRecordingEnd.Connect(
         this, [this](std::shared_ptr<eng::AudioClip> clip) { OnRecordingEnd(std::move(clip)); });
   }
-  if (AudioPlayer* p = player.get()) p->OnPlaybackEnd.Attach(this, [this](bool b) { OnPlayingEnd(b); });
+  if (AudioPlayer* p = player.get()) p->OnPlaybackEnd.Connect(this, [this](bool b) { OnPlayingEnd(b); });
 }
 
 void SceneControl::Unsubscribe() {
   subscribed_ = false;
   if (AudioRecorder* r = recorder.get()) {
-    r->OnRecordingStart.Detach(this);
-    r->OnRecordingEnd.Detach(this);
+    r->OnRecordingStart.Disconnect(this);
+    r->OnRecordingEnd.Disconnect(this);
   }
-  if (AudioPlayer* p = player.get()) p->OnPlaybackEnd.Detach(this);
+  if (AudioPlayer* p = player.get()) p->OnPlaybackEnd.Disconnect(this);
 }
 
 void SceneControl::OnRecordingEnd(std::shared_ptr<eng::AudioClip> clip) {

@@ -128,7 +128,7 @@ TEST_F(Permission, ARefusalSaysWhy) {
     engine_microphone = &mic;
     StartWith(1);
     std::vector<std::string> reasons;
-    PermissionsForTalking::OnTalkingRefused.Attach(this, [&](std::string why) { reasons.push_back(why); });
+    PermissionsForTalking::OnTalkingRefused.Connect(this, [&](std::string why) { reasons.push_back(why); });
     permissions->AskForRecordingPremission();
     Answer("false");
     EXPECT_EQ(reasons, std::vector<std::string>{present ? "MicNotAllowed" : "NoMicrophone"});

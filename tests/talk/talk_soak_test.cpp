@@ -40,8 +40,8 @@ TEST_F(HouseTalk, TenMinutesOfUtterancesGiveOneTakeAndOnePlaybackEach) {
   keep_played = false;
   ListenTo(std::move(sound));
   std::vector<std::weak_ptr<eng::AudioClip>> takes;
-  Recorder().OnRecordingEnd.Attach(&takes,
-                                   [&](std::shared_ptr<eng::AudioClip> clip) { takes.push_back(clip); });
+  Recorder().OnRecordingEnd.Connect(&takes,
+                                    [&](std::shared_ptr<eng::AudioClip> clip) { takes.push_back(clip); });
 
   double after_a_minute = 0;
   for (double t = 0; t < seconds; t += 10) {

@@ -58,9 +58,9 @@ void RecorderTest::SetUp() {
 void RecorderTest::BuildHouse() {
   E().RegisterScene("Main", [this](eng::Engine& e) {
     recorder_ = e.CreateObject("Recorder")->Add<AudioRecorder>();
-    recorder_->OnRecordingEnd.Attach(this,
-                                     [this](std::shared_ptr<eng::AudioClip> clip) { takes.push_back(clip); });
-    recorder_->OnRecordingStart.Attach(this, [this] { ++starts_heard; });
+    recorder_->OnRecordingEnd.Connect(
+        this, [this](std::shared_ptr<eng::AudioClip> clip) { takes.push_back(clip); });
+    recorder_->OnRecordingStart.Connect(this, [this] { ++starts_heard; });
   });
   E().LoadScene("Main");
   Step(1);
