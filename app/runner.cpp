@@ -18,6 +18,7 @@ void Runner::Frame(std::vector<eng::PointerEvent> pointer, std::vector<eng::Key>
   input.dt = kFrame;
   input.pointer = std::move(pointer);
   input.keys = std::move(keys);
+  if (add_input) add_input(input);
   engine_.Step(input);
   clock_.Advance(kFrame);
   if (audio_) audio_->Pump(kFrame);
@@ -124,16 +125,21 @@ int Runner::Run(std::istream& in) {
       err_ << "line " << number << ": longer than " << game::kMaxLineBytes << " bytes" << std::endl;
       return 2;
     }
-    auto parsed = game::ParseCommand(line);
-    if (auto* e = std::get_if<game::ParseError>(&parsed)) {
-      err_ << "line " << number << ": " << e->message << std::endl;
-      return 2;
-    }
-    std::string error;
-    if (!Execute(std::get<game::Command>(parsed), error)) {
-      err_ << "line " << number << ": " << error << std::endl;
-      return 2;
-    }
+    if (RunLine(line, number) != 0) return 2;
   }
   return quit_ ? 0 : -1;
+}
+
+int Runner::RunLine(const std::string& line, long number) {
+  auto parsed = game::ParseCommand(line);
+  if (auto* e = std::get_if<game::ParseError>(&parsed)) {
+    err_ << "line " << number << ": " << e->message << std::endl;
+    return 2;
+  }
+  std::string error;
+  if (!Execute(std::get<game::Command>(parsed), error)) {
+    err_ << "line " << number << ": " << error << std::endl;
+    return 2;
+  }
+  return 0;
 }

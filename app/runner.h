@@ -28,8 +28,13 @@ class Runner {
   // Runs the script. Returns the exit code: 0 after `quit`, 2 after a bad line; at the end of the input
   // without `quit` it returns -1 (the caller ends the process as a killed app would).
   int Run(std::istream& in);
+  // One line of a script, `number` for the error text: 0 when done (see HasQuit), 2 when bad.
+  int RunLine(const std::string& line, long number);
+  bool HasQuit() const { return quit_; }
   // The quit path, run by `quit`.
   std::function<void()> on_quit;
+  // When set, adds what the platform received (real touches) to each frame the runner steps.
+  std::function<void(eng::FrameInput&)> add_input;
 
  private:
   bool Execute(const game::Command& c, std::string& error);

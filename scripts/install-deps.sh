@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing the game needs.
 # The one list of build dependencies: the README, .ci/run and the other scripts use it.
+#   scripts/install-deps.sh        the desktop build and its tests
+#   scripts/install-deps.sh web    the web build (scripts/build-web.sh) and its browser test
 set -euo pipefail
 
 PACKAGES=(
@@ -14,6 +16,10 @@ PACKAGES=(
   libsoundtouch-dev espeak-ng sox
   xdg-utils xvfb xauth xdotool imagemagick
 )
+if [ "${1:-}" = "web" ]; then
+  # dpkg-dev unpacks the libraries' source packages; tcl generates SQLite's amalgamation.
+  PACKAGES=(emscripten binaryen cmake ninja-build pkg-config dpkg-dev tcl build-essential nlohmann-json3-dev chromium nodejs)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,0 +1,117 @@
+// The page around the game: loading progress, one tab at a time, the saves kept in IndexedDB,
+// sound started by the first tap, and in the test mode (?test) the runner's commands.
+'use strict';
+(function () {
+  const params = new URLSearchParams(location.search);
+  const testMode = params.has('test');
+  const cover = document.getElementById('cover');
+  const message = document.getElementById('message');
+  const fill = document.getElementById('fill');
+  const savedLabel = document.getElementById('saved');
+  const SAVE_DIR = '/save';
+
+  function showMessage(text) {
+    message.textContent = text;
+    document.getElementById('bar').style.display = 'none';
+    cover.style.display = 'flex';
+  }
+
+  // The saves: a change is acknowledged once the IndexedDB sync that carries it has completed. One
+  // sync runs at a time; changes made meanwhile go with the next one. A sync copies what SQLite
+  // has committed, whole: a commit runs within one call into the game, never across a sync.
+  const saves = { inFlight: false, pending: false, acknowledged: 0, stamps: '' };
+  function fileStamps() {
+    let text = '';
+    try {
+      for (const name of FS.readdir(SAVE_DIR)) {
+        if (name === '.' || name === '..') continue;
+        text += name + ':' + FS.stat(SAVE_DIR + '/' + name).mtime.getTime() + ';';
+      }
+    } catch (e) { /* not mounted yet */ }
+    return text;
+  }
+  function sync() {
+    if (saves.inFlight) { saves.pending = true; return; }
+    saves.inFlight = true;
+    saves.stamps = fileStamps();
+    FS.syncfs(false, function (error) {
+      saves.inFlight = false;
+      if (error) {
+        console.error('Saves: the sync to IndexedDB failed:', error);
+      } else {
+        saves.acknowledged++;
+        savedLabel.dataset.acknowledged = String(saves.acknowledged);
+        console.log('Saves: sync ' + saves.acknowledged + ' completed');
+      }
+      if (saves.pending) { saves.pending = false; sync(); }
+    });
+  }
+  function watchSaves() {
+    if (fileStamps() !== saves.stamps) sync();
+    requestAnimationFrame(watchSaves);
+  }
+
+  // Sound: browsers start an audio context only from a tap.
+  function resumeSound() {
+    const sdl = window.Module && Module.SDL2;
+    if (sdl && sdl.audioContext && sdl.audioContext.state !== 'running') sdl.audioContext.resume();
+  }
+  for (const type of ['touchend', 'pointerup', 'keydown'])
+    window.addEventListener(type, resumeSound, { capture: true });
+
+  window.Module = {
+    canvas: document.getElementById('canvas'),
+    arguments: testMode ? ['--test-mode'] : [],
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.log(text); },
+    setStatus: function (text) {
+      const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
+      if (m) fill.style.width = (100 * m[1] / m[2]) + '%';
+    },
+    preRun: [function () {
+      // Before the game runs: this tab holds the save, and the save is read from IndexedDB.
+      Module.addRunDependency('save');
+      FS.mkdir(SAVE_DIR);
+      FS.mount(IDBFS, {}, SAVE_DIR);
+      const load = function () {
+        FS.syncfs(true, function (error) {
+          if (error) console.error('Saves: reading IndexedDB failed:', error);
+          saves.stamps = fileStamps();
+          Module.removeRunDependency('save');
+        });
+      };
+      if (navigator.storage && navigator.storage.persist)
+        navigator.storage.persist().then(function (kept) { console.log('Saves: persistent storage ' + (kept ? 'granted' : 'not granted')); });
+      if (!navigator.locks) { load(); return; }
+      navigator.locks.request('petgame-save', { ifAvailable: true }, function (lock) {
+        if (!lock) {
+          showMessage('Pet House is already open in another tab. Close it there to play here.');
+          return undefined;
+        }
+        load();
+        return new Promise(function () {});  // held while this page lives
+      });
+    }],
+    onRuntimeInitialized: function () {
+      cover.style.display = 'none';
+      requestAnimationFrame(watchSaves);
+    },
+  };
+
+  if (testMode) {
+    document.body.classList.add('test');
+    // One runner line in, its output out (dump and ui answer with one line of JSON).
+    window.petCommand = function (line) {
+      const out = Module.ccall('pet_command', 'string', ['string'], [line]);
+      if (fileStamps() !== saves.stamps) sync();
+      return out;
+    };
+    window.petInputCounts = function () {
+      return { fingers: Module.ccall('pet_finger_events', 'number', [], []),
+               mice: Module.ccall('pet_mouse_events', 'number', [], []) };
+    };
+    window.petSaves = saves;
+    window.petReadFile = function (path) { return Array.from(FS.readFile(path)); };
+  }
+  window.petSavesAcknowledged = function () { return saves.acknowledged; };
+})();
