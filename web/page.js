@@ -82,15 +82,30 @@
       };
       if (navigator.storage && navigator.storage.persist)
         navigator.storage.persist().then(function (kept) { console.log('Saves: persistent storage ' + (kept ? 'granted' : 'not granted')); });
-      if (!navigator.locks) { load(); return; }
-      navigator.locks.request('petgame-save', { ifAvailable: true }, function (lock) {
-        if (!lock) {
-          showMessage('Pet House is already open in another tab. Close it there to play here.');
-          return undefined;
-        }
+      const refuse = function () {
+        showMessage('Pet House is already open in another tab. Close it there to play here.');
+      };
+      if (navigator.locks) {
+        navigator.locks.request('petgame-save', { ifAvailable: true }, function (lock) {
+          if (!lock) { refuse(); return undefined; }
+          load();
+          return new Promise(function () {});  // held while this page lives
+        });
+        return;
+      }
+      // Web Locks are for secure pages only: elsewhere a playing tab answers a newcomer's call.
+      const channel = new BroadcastChannel('petgame-save');
+      let playing = false, answered = false;
+      channel.onmessage = function (e) {
+        if (e.data === 'who plays?' && playing) channel.postMessage('playing');
+        if (e.data === 'playing') answered = true;
+      };
+      channel.postMessage('who plays?');
+      setTimeout(function () {
+        if (answered) { refuse(); return; }
+        playing = true;
         load();
-        return new Promise(function () {});  // held while this page lives
-      });
+      }, 300);
     }],
     onRuntimeInitialized: function () {
       cover.style.display = 'none';

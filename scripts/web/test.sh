@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# CI's web step: nothing outside src/platform/ knows the web, the web build builds, and headless
+# Chromium plays it by touch (web/test/e2e.js).
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+cd "$ROOT"
+if grep -rn "__EMSCRIPTEN__" --include='*.h' --include='*.cpp' --include='*.c' src app tests bench |
+  grep -v "^src/platform/" | grep -v "^src/engine/compat.h:"; then
+  echo "web: only src/platform/ and src/engine/compat.h may ask for __EMSCRIPTEN__" >&2
+  exit 1
+fi
+SITE=$ROOT/build/web-site
+./scripts/build-web.sh "$SITE"
+(cd web/test && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+node web/test/e2e.js "$SITE"
