@@ -250,9 +250,11 @@ double ResidentMegabytes() {
 // platforms, objects, tweens and memory stay within a run's worth, and the speed reached its cap.
 TEST_F(HopTest, TenMinutesOfSteeringHoldABoundedWorld) {
 #if defined(__SANITIZE_ADDRESS__)
-  constexpr int kMinutes = 2;  // every frame is several times slower there
+  constexpr int kMinutes = 2;  // every frame is several times slower there, and freed memory is held back
+  constexpr bool kMemoryTells = false;
 #else
   constexpr int kMinutes = 10;
+  constexpr bool kMemoryTells = true;
 #endif
   Enter(100000);
   float finger = 0.5f;
@@ -282,12 +284,14 @@ TEST_F(HopTest, TenMinutesOfSteeringHoldABoundedWorld) {
     most_platforms = std::max(most_platforms, Track().ChildCount());
     most_tweens = std::max(most_tweens, E().Tweens().RunningCount());
   }
-  EXPECT_GT(MiniGameControl::Points, 1000) << continues << " continues";
+  EXPECT_GT(MiniGameControl::Points, 100 * kMinutes) << continues << " continues";
   EXPECT_EQ(fastest, SpeedAfter(9));
   EXPECT_LE(most_platforms, 8);
   EXPECT_LT(most_objects, start + 60);
   EXPECT_LT(most_tweens, 10);
-  EXPECT_LT(ResidentMegabytes() - memory_after_a_minute, 8);
+  if (kMemoryTells) {
+    EXPECT_LT(ResidentMegabytes() - memory_after_a_minute, 8);
+  }
 }
 
 }  // namespace
