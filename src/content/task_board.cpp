@@ -72,17 +72,18 @@ const std::vector<std::vector<TaskLine>> kBoards = {
 };
 
 // By mini-game number; each threshold reached sends one step of its kind. Flip the Frog (5) advances
-// nothing.
+// nothing. Scores come in fives (a coin, a ring, nine bubbles), ten a merge in Ball Merge, one a star
+// under the sea; the first threshold is a short visit's score, the last a good run's.
 const std::vector<MiniCollection> kThresholds = {
-    {{20, 60, 120}, {"ballon", "ballon2", "ballon3"}},               // 0 Ball Merge
-    {{20, 50, 90}, {"desertchef", "desertchef2", "desertchef3"}},    // 1 Bubble Blast
-    {{3, 6, 10}, {"crossroad", "crossroad2", "crossroad3"}},         // 2 Cross Road
-    {{5, 15, 30}, {"hopgame", "hopgame2", "hopgame3"}},              // 3 Hop
-    {{5, 15, 30}, {"spiral", "spiral2", "spiral3"}},                 // 4 Spiral
+    {{10, 30, 60}, {"ballon", "ballon2", "ballon3"}},                // 0 Ball Merge
+    {{10, 15, 25}, {"desertchef", "desertchef2", "desertchef3"}},    // 1 Bubble Blast
+    {{5, 10, 20}, {"crossroad", "crossroad2", "crossroad3"}},        // 2 Cross Road
+    {{25, 60, 120}, {"hopgame", "hopgame2", "hopgame3"}},            // 3 Hop
+    {{10, 25, 50}, {"spiral", "spiral2", "spiral3"}},                // 4 Spiral
     {},                                                              // 5 Flip the Frog
-    {{3, 6}, {"jumpingring", "jumpingring2"}},                       // 6 Jump Ring
-    {{5, 15, 30}, {"flyingfruit", "flyingfruit2", "flyingfruit3"}},  // 7 Rope Swing
-    {{10}, {"starroullete"}},                                        // 8 Under the Sea
+    {{5, 10}, {"jumpingring", "jumpingring2"}},                      // 6 Jump Ring
+    {{5, 10, 20}, {"flyingfruit", "flyingfruit2", "flyingfruit3"}},  // 7 Rope Swing
+    {{4}, {"starroullete"}},                                         // 8 Under the Sea
 };
 
 eng::Sprite GamePicture(eng::Engine& e, const rewards::TaskKind& kind) {

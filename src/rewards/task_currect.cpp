@@ -69,6 +69,7 @@ void TaskCurrect::Build() {
     }
     if (!container || !Entry) continue;
     eng::GameObject* entry = e.Spawn(Entry, container);
+    entry->SetName(Entry.name + std::to_string(i));  // "TaskEntry3": a script taps the task it means
     if (auto* delay = entry->Get<DelayAnimator>()) delay->Delay = static_cast<float>(i * kEntryStagger);
     if (entry->ChildCount() <= kSecondDone) continue;  // an editor error: the template lacks children
     const std::string key = "TASK " + std::to_string(task.OrderTranslate);
