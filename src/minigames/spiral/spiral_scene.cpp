@@ -214,6 +214,8 @@ void BuildScreen(eng::Engine& e, SpiralManager& manager) {
                                         "sweets and grab the berries!",
                                .hint = "Tap to jump over the spiky sweets!",
                                .hint_font_size = 54});
+  // Low on the screen: the character stands at the top of the cake, above it.
+  if (eng::GameObject* hint = manager.Tutorial.get()) hint->SetLocalPosition({0, -560, 0});
 }
 
 }  // namespace
