@@ -272,6 +272,27 @@ TEST_F(TaskBoardTest, TheResultOfAVisitIsReadOnceTheHouseIsBackWithItsBoard) {
   EXPECT_EQ(Ads::CurrectMiniGame, -1);
 }
 
+// The order of a return: the result is read only once today's board exists, never dropped before it.
+TEST_F(TaskBoardTest, AResultCheckWaitsForTodaysBoard) {
+  StartHouse();
+  const int chef = Position("desertchef");
+  eng::GameObject* container = UIManager::instance->CaseForTask.get();
+  const std::vector<eng::GameObject*> entries = container->Children();
+  for (eng::GameObject* entry : entries) E().Remove(entry);
+  E().Remove(&Board().Object());
+  Step();
+  ASSERT_FALSE(TaskCurrect::instance);
+  Ads::CurrectMiniGame = 1;
+  Ads::HowMuchPoints = TaskThresholds()[1].HowMuch[0];
+  MiniGameCheckTask::Check();
+  StepSeconds(1);
+  EXPECT_EQ(Ads::CurrectMiniGame, 1) << "read before the board existed";
+  E().FindComponent<MainTaskManager>()->Generate(0);
+  Step(2);
+  EXPECT_EQ(Ads::CurrectMiniGame, -1);
+  EXPECT_EQ(Board().ListOfTasks[chef].HowMuchHave, 1);
+}
+
 // --- taps ---------------------------------------------------------------------------------------------
 
 TEST_F(TaskBoardTest, ADoubleTapOnAnEntryMakesOneTripToItsGame) {
