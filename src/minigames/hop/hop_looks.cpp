@@ -60,6 +60,10 @@ void HopMoves::Pose() {
   look.SetLocalPosition({0, y, 0});
   look.SetLocalScale({scale / std::sqrt(stretch), scale * stretch, scale});
   look.SetLocalEuler({0, 0, roll});
+  if (eng::GameObject* shadow = Shadow.get()) {
+    shadow->SetActive(state_ != "Dead");
+    shadow->SetLocalScale(std::max(0.3f, 1 - 0.5f * y / kJumpHeight) * scale);
+  }
   game::SetActive(Smile, state_ == "Normal" || state_ == "Enter");
   game::SetActive(Open, state_ == "Jump");
   game::SetActive(Sad, state_ == "Dead");
@@ -76,6 +80,28 @@ void PlatformDip::OnFrame() {
   p.y = rest_y_ - kDepth * static_cast<float>(std::sin(std::numbers::pi * k));
   Object().SetLocalPosition(p);
   if (k >= 1) SetEnabled(false);
+}
+
+void HopWaves::OnFrame() {
+  eng::GameObject* track = Track.get();
+  if (!track) return;
+  const std::vector<eng::GameObject*>& marks = Object().Children();
+  if (rest_z_.empty())
+    for (eng::GameObject* mark : marks) rest_z_.push_back(mark->LocalPosition().z);
+  const float moved = track->Position().z;
+  for (size_t i = 0; i < marks.size() && i < rest_z_.size(); ++i) {
+    eng::Vec3 p = marks[i]->LocalPosition();
+    float z = std::fmod(rest_z_[i] + moved, kStretch);
+    p.z = z < 0 ? z + kStretch : z;
+    marks[i]->SetLocalPosition(p);
+  }
+}
+
+void HomeStone::OnFrame() {
+  eng::GameObject* track = Track.get();
+  const bool empty = track && track->ChildCount() == 0;
+  for (eng::GameObject* part : Object().Children())
+    if (part->ActiveSelf() != empty) part->SetActive(empty);
 }
 
 void HopSky::OnFrame() {

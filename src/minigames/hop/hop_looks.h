@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/render/material.h"
@@ -24,6 +25,7 @@ class HopMoves : public eng::Component {
 
   // --- editor fields ----------------------------------------------------------------------------
   eng::ObjectRef Smile, Open, Sad;  // the mouths: "Normal" and "Enter", "Jump", "Dead"
+  eng::ObjectRef Shadow;            // on the stone under the look: smaller as it rises, gone when "Dead"
   bool unscaled = false;            // animate on real time (the start screen, while time stands)
 
   void Play(const std::string& state);
@@ -50,6 +52,31 @@ class PlatformDip : public eng::Component {
   double time_ = 0;
   float rest_y_ = 0;
   bool started_ = false;
+};
+
+// Light marks on the sea that pass with the track, so the sea is seen to move with the stones: each
+// child keeps its place along z relative to the track, wrapped into the stretch in front of the camera.
+class HopWaves : public eng::Component {
+ public:
+  static constexpr float kStretch = 60;  // units along z the marks repeat over
+
+  // --- editor fields ----------------------------------------------------------------------------
+  eng::ObjectRef Track;
+
+  void OnFrame() override;
+
+ private:
+  std::vector<float> rest_z_;  // each mark's z with the track at 0
+};
+
+// The stone the pet waits on at the start screen, where the track has none: its children are shown only
+// while the track is empty.
+class HomeStone : public eng::Component {
+ public:
+  // --- editor fields ----------------------------------------------------------------------------
+  eng::ObjectRef Track;
+
+  void OnFrame() override;
 };
 
 // On the camera: the sky and the sea take the platforms' colour, lighter above and deeper below.

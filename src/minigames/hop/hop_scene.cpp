@@ -56,23 +56,27 @@ eng::GameObject* Area(eng::GameObject& platform, const char* name, const char* t
   return o;
 }
 
+// The look of a stone on `surface`: the slab in the platforms' colour, and its post, child 0.
+void StoneLook(eng::GameObject& surface, const std::shared_ptr<eng::Material>& mat) {
+  auto* slab = Solid(surface, eng::Solid::Platform, {kSurface, kThick, kSurface}, Color::Hex(0xFFFFFF));
+  slab->corner_radius = 0.6f;
+  slab->material = mat;
+  slab->tint_property = HopManager::kBaseColor;
+  eng::GameObject* post = surface.GetEngine().CreateObject("Post", &surface);
+  post->SetLocalPosition({0, -1.6f, 0});
+  Solid(*post, eng::Solid::Cylinder, {0.9f, 2.4f, 0.9f}, Color::Hex(0xF3E3C8));
+}
+
 // A stepping stone on a post: child 0 the landing surface (its own child 0 the post), then a "Respawn"
 // area on each side of it, its own, so switching off one platform's parts never touches another's.
 eng::Template Platform(std::shared_ptr<eng::Material> mat) {
   return {"Platform", [mat](eng::GameObject& root) {
             eng::GameObject* surface = Area(root, "Landing", "Finish", 0, {kSurface, kThick, kSurface});
-            auto* slab =
-                Solid(*surface, eng::Solid::Platform, {kSurface, kThick, kSurface}, Color::Hex(0xFFFFFF));
-            slab->corner_radius = 0.6f;
-            slab->material = mat;
-            slab->tint_property = HopManager::kBaseColor;
+            StoneLook(*surface, mat);
             // The slab's solid is centred on its object: the object sits half a slab down.
             surface->Get<eng::BoxCollider3D>()->center = {};
             surface->SetLocalPosition({0, -kThick / 2, 0});
-            slab->Object().Add<PlatformDip>()->SetEnabled(false);
-            eng::GameObject* post = root.GetEngine().CreateObject("Post", surface);
-            post->SetLocalPosition({0, -1.6f, 0});
-            Solid(*post, eng::Solid::Cylinder, {0.9f, 2.4f, 0.9f}, Color::Hex(0xF3E3C8));
+            surface->Add<PlatformDip>()->SetEnabled(false);
             const float side = kSurface / 2 + kArea / 2;
             Area(root, "RespawnLeft", "Respawn", -side, {kArea, kThick, kSurface});
             Area(root, "RespawnRight", "Respawn", side, {kArea, kThick, kSurface});
@@ -138,6 +142,7 @@ constexpr PetPart kPet[] = {
 // The character: the trigger that touches the platforms, and child 0, the pet's look with its moves.
 eng::GameObject* BuildCharacter(eng::Engine& e, HopManager& manager) {
   eng::GameObject* character = e.CreateObject("HopCharacter");
+  character->SetPosition({0, HopManager::kCharacterY, HopManager::kSpacing});  // where a run starts it
   auto* body = character->Add<eng::RigidBody3D>();
   body->is_kinematic = true;
   body->use_gravity = false;
@@ -159,6 +164,11 @@ eng::GameObject* BuildCharacter(eng::Engine& e, HopManager& manager) {
     sprite->size = {part.w * unit, part.h * unit};
     sprite->sorting_order = order++;
   }
+  eng::GameObject* shadow = e.CreateObject("HopShadow", character);
+  shadow->SetLocalPosition({0, 0.02f - HopManager::kCharacterY, 0});
+  Solid(*shadow, eng::Solid::Cylinder, {1.0f, 0.02f, 0.7f}, Color::Hex(0x3B2A22, 0.3f), 0)->sorting_order =
+      kPetOrder - 1;
+  moves->Shadow = shadow;
   moves->Smile = frame->FindChild("MouthSmile");
   moves->Open = frame->FindChild("MouthOpen");
   moves->Sad = frame->FindChild("MouthSad");
@@ -168,8 +178,9 @@ eng::GameObject* BuildCharacter(eng::Engine& e, HopManager& manager) {
 
 void BuildWorld(eng::Engine& e, HopManager& manager) {
   manager.Mat = std::make_shared<eng::Material>();
-  manager.Colorss = {Color::Hex(0xFF9F5A), Color::Hex(0x7BC86C), Color::Hex(0x5AB6E8),
-                     Color::Hex(0xF27BA8), Color::Hex(0xB58CE0), Color::Hex(0x4FC7B8)};
+  // Warm and leafy tones that stand out on the blue sea.
+  manager.Colorss = {Color::Hex(0xFF9F5A), Color::Hex(0x7BC86C), Color::Hex(0xF27BA8),
+                     Color::Hex(0xB58CE0), Color::Hex(0xFF7B6B), Color::Hex(0xB8D86B)};
   manager.Prefab = Platform(manager.Mat);
   manager.Coin = Coin();
   manager.CaseFor = e.CreateObject("HopTrack");
@@ -179,10 +190,26 @@ void BuildWorld(eng::Engine& e, HopManager& manager) {
     manager.Limits[i] = limit;
   }
   BuildCharacter(e, manager);
+  eng::GameObject* home = e.CreateObject("HopHome");
+  home->Add<HomeStone>()->Track = manager.CaseFor;
+  eng::GameObject* stone = e.CreateObject("HopHomeStone", home);
+  stone->SetPosition({0, -kThick / 2, HopManager::kSpacing});
+  StoneLook(*stone, manager.Mat);
 
   eng::GameObject* sea = e.CreateObject("HopSea");
   sea->SetPosition({0, -3, 60});
   Solid(*sea, eng::Solid::Box, {80, 0.2f, 120}, Color::Hex(0x5AB6E8), 0);
+  // Light marks on the water, passing with the track.
+  eng::GameObject* waves = e.CreateObject("HopWaves");
+  waves->SetPosition({0, -2.88f, 0});
+  waves->Add<HopWaves>()->Track = manager.CaseFor;
+  for (int i = 0; i < 14; ++i) {
+    eng::GameObject* mark = e.CreateObject("Wave", waves);
+    const float x = static_cast<float>((i * 7) % 13) - 6;  // spread across, away from the stones' line
+    mark->SetLocalPosition({x < 0 ? x - 1.5f : x + 1.5f, 0, i * HopWaves::kStretch / 14});
+    Solid(*mark, eng::Solid::Platform, {1.6f, 0.02f, 0.25f}, Color::Hex(0xFFFFFF, 0.55f), 0)->corner_radius =
+        0.12f;
+  }
   eng::GameObject* camera = e.CreateObject("HopCamera");
   camera->SetPosition({0, 9, -8});
   camera->SetLocalEuler({25, 0, 0});  // down onto the track from behind the character
