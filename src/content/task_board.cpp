@@ -130,9 +130,9 @@ eng::Template EntryTemplate() {
             eng::Text* label = Label(e, "TaskLabel", &root, "", {-5, 0}, {500, 110},  // 2
                                      {.font_size = 38, .color = kInk, .outline = 0});
             label->Object().Add<tx_LOC>();
-            Icon(e, "TaskPicture", &root, {}, {-324, 2}, {92, 92});           // 3
-            Icon(e, "PrizePicture", &root, {}, {322, 2}, {80, 80});           // 4
-            Picture(e, "DoneCheck", &root, "ui/check.svg", {322, 2}, 0.85f);  // 5
+            Icon(e, "TaskPicture", &root, {}, {-324, 2}, {92, 92});            // 3
+            Icon(e, "PrizePicture", &root, {}, {322, 2}, {80, 80});            // 4
+            Picture(e, "DoneCheck", &root, "ui/check.svg", {352, -30}, 0.6f);  // 5
             root.SetLocalScale(0);
             Animate(root, motions::EntryPop());
             root.Add<DelayAnimator>();
