@@ -10,6 +10,7 @@
 
 #include "content/scene_fixture.h"
 #include "content/task_board.h"
+#include "rewards/main_task_manager.h"
 #include "rewards/spinner_control.h"
 #include "rewards/task_currect.h"
 #include "support/fault_vfs.h"
@@ -33,18 +34,17 @@ class TaskKillTest : public scene_test::SceneTest {
     for (const auto& f : fs::directory_iterator(kept.path()))
       fs::copy(f.path(), dir.path() / f.path().filename());
   }
-  // A run from the kept folder doing `act` after the house has started (or, with `act_is_start`, the
-  // house's start itself), killed at the k-th counted call from there (k = 0: not killed). Returns the
-  // number of calls made when not killed.
+  // A run from the kept folder doing `act` once the house has its board, killed at the k-th counted
+  // call from there (k = 0: not killed). Returns the number of calls `act` made when not killed.
   int Run(const std::function<void()>& act, int k) {
     Stop();
     Restore();
     if (k == 0) {
       test::FaultVfs vfs;
       SetUp();
-      if (!act_is_start) StartHouse();
+      OpenHouse();
       const int start = vfs.Calls();
-      act_is_start ? OpenHouse() : act();
+      act();
       const int calls = vfs.Calls() - start;
       Stop();
       return calls;
@@ -53,12 +53,12 @@ class TaskKillTest : public scene_test::SceneTest {
     if (child == 0) {
       test::FaultVfs vfs;
       SetUp();
-      if (!act_is_start) StartHouse();
+      OpenHouse();
       const int kill_at = vfs.Calls() + k;
       vfs.before_call = [kill_at](test::FsCall, int call) {
         if (call == kill_at) raise(SIGKILL);
       };
-      act_is_start ? OpenHouse() : act();
+      act();
       _exit(0);
     }
     int status = 0;
@@ -66,19 +66,23 @@ class TaskKillTest : public scene_test::SceneTest {
     EXPECT_TRUE(WIFSIGNALED(status)) << "the run went past its last call";
     return 0;
   }
-  // Every kill in turn, each followed by a restart that `check`s the stores; returns how many left the
-  // change whole (the others left it undone).
-  int KillEach(const std::function<void()>& act, const std::function<bool()>& check) {
+  // Every kill in turn, each followed by a restart `later` seconds on that `check`s the stores; returns
+  // how many left the change whole (the others left it undone).
+  int KillEach(const std::function<void()>& act, const std::function<bool()>& check, double later = 0) {
+    const double before = Now();
     const int calls = Run(act, 0);
+    Rewind(before);
     EXPECT_GT(calls, 2);
     int whole = 0;
     for (int k = 1; k <= calls; ++k) {
       SCOPED_TRACE("killed at call " + std::to_string(k) + " of " + std::to_string(calls));
       Run(act, k);
+      clock.Advance(later);
       SetUp();
-      StartHouse();
+      OpenHouse();
       whole += check();
       Stop();
+      Rewind(before);
     }
     SetUp();  // for the fixture's TearDown
     return whole;
@@ -89,8 +93,9 @@ class TaskKillTest : public scene_test::SceneTest {
     E().LoadScene("Main");
     Step(3);
   }
+  double Now() const { return static_cast<double>(clock.NowUnixMicros()) / 1e6; }
+  void Rewind(double to) { clock.Advance(to - Now()); }
   test::TempDir kept;
-  bool act_is_start = false;
 };
 
 TEST_F(TaskKillTest, ACompletionKilledAnywherePaysExactlyWhenTheTaskIsDone) {
@@ -124,17 +129,18 @@ TEST_F(TaskKillTest, AChangeOfBoardKilledAnywhereNeitherSkipsABoardNorKeepsOldPr
   StartHouse();
   TaskCurrect::SendMessagee(content::house::TaskBoards()[0][0].kind, 1);
   Keep();
-  clock.Advance(kDay + 3600);
-  // The rotation runs at the house's start: the start itself is killed, from the first call after the
-  // stores opened.
-  act_is_start = true;
-  const int moved = KillEach([] {},
-                             [&] {
-                               EXPECT_EQ(E().Saves().Load("CurrectTask", 0), 1);
-                               EXPECT_FALSE(E().Saves().KeyExists("Task0"));
-                               return true;
-                             });
-  EXPECT_GT(moved, 0);
+  // The rotation the house's start runs, a day on; the restart comes at the same time.
+  KillEach(
+      [this] {
+        clock.Advance(kDay + 3600);
+        E().FindComponent<MainTaskManager>()->CreateTask();
+      },
+      [&] {
+        EXPECT_EQ(E().Saves().Load("CurrectTask", 0), 1) << "one board on, never two";
+        EXPECT_FALSE(E().Saves().KeyExists("Task0")) << "yesterday's progress";
+        return true;
+      },
+      kDay + 3600);
 }
 
 }  // namespace
