@@ -89,6 +89,7 @@ TEST(HopRun, AVisitFromTheHousePaysItsScoreOnce) {
   EXPECT_EQ(continued["wallet"]["coins"], coins - 30) << "the continue was paid once";
   EXPECT_EQ(continued["minigame"]["game"]["track_z"], 0) << "a fresh track";
   EXPECT_EQ(continued["minigame"]["game"]["platforms"], 4);
+  EXPECT_EQ(continued["minigame"]["game"]["speed"], 1);
   EXPECT_EQ(continued["minigame"]["points"], points) << "a continue keeps the score";
 
   EXPECT_EQ(home["active_scene"], "Main");

@@ -104,6 +104,17 @@ const Case kCases[] = {
        t.StepSeconds(0.5);
        EXPECT_LT(t.Track().Position().z, -4.5f) << "10 units a second once pressed";
      }},
+    {"a touch on the pause button is no press: the track still waits after the resume",
+     [](HopTest& t) {
+       t.Tap("PauseButton");
+       t.StepSeconds(0.5);
+       ASSERT_EQ(MiniGameControl::CurrectMini, State::PauseMeny);
+       t.Tap("ResumeButton");
+       t.StepSeconds(1);
+       ASSERT_EQ(MiniGameControl::CurrectMini, State::EnterPanel);
+       EXPECT_FALSE(HopManager::IsClicked);
+       EXPECT_EQ(t.Track().Position().z, 0);
+     }},
     {"the sixth platform carries the first coin",
      [](HopTest& t) {
        for (int i = 0; i < 4; ++i) EXPECT_FALSE(t.HasCoin(t.Platform(i)));
