@@ -79,7 +79,7 @@ const std::vector<MiniCollection> kThresholds = {
     {{10, 15, 25}, {"desertchef", "desertchef2", "desertchef3"}},    // 1 Bubble Blast
     {{5, 10, 20}, {"crossroad", "crossroad2", "crossroad3"}},        // 2 Cross Road
     {{25, 60, 120}, {"hopgame", "hopgame2", "hopgame3"}},            // 3 Hop
-    {{10, 25, 50}, {"spiral", "spiral2", "spiral3"}},                // 4 Spiral
+    {{20, 50, 100}, {"spiral", "spiral2", "spiral3"}},               // 4 Spiral Cake
     {},                                                              // 5 Flip the Frog
     {{5, 10}, {"jumpingring", "jumpingring2"}},                      // 6 Jump Ring
     {{5, 10, 20}, {"flyingfruit", "flyingfruit2", "flyingfruit3"}},  // 7 Rope Swing
