@@ -1,6 +1,9 @@
 // Clips: made in code, read and written, and read from WAV files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "audio_test_support.h"
 #include "engine/audio/wav_decoder.h"
 
@@ -25,19 +28,23 @@ TEST(AudioClip, KnowsItsSizeAndRefusesOnesTheMixerCannotPlay) {
 
 TEST(AudioClip, SetDataThenGetDataGivesTheSamplesBackAndWrapsAtTheEnd) {
   auto clip = AudioClip::Create("talk", 4, 2, 16000);
-  const std::vector<float> in{1, 2, 3, 4, 5, 6};
-  ASSERT_TRUE(clip->SetData(1, in));  // frames 1..3
+  // Eighths and sixteenths: a 16-bit sample holds them exactly.
+  auto s = [](std::vector<float> v) {
+    for (float& x : v) x /= 16;
+    return v;
+  };
+  ASSERT_TRUE(clip->SetData(1, s({1, 2, 3, 4, 5, 6})));  // frames 1..3
   std::vector<float> all(8);
   ASSERT_TRUE(clip->GetData(0, all));
-  EXPECT_EQ(all, (std::vector<float>{0, 0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(all, s({0, 0, 1, 2, 3, 4, 5, 6}));
 
   // A recording running past the end goes on at the start, as into a looping clip.
-  ASSERT_TRUE(clip->SetData(3, std::vector<float>{7, 8, 9, 10}));
+  ASSERT_TRUE(clip->SetData(3, s({7, 8, 9, 10})));
   std::vector<float> wrapped(4);
   ASSERT_TRUE(clip->GetData(3, wrapped));
-  EXPECT_EQ(wrapped, (std::vector<float>{7, 8, 9, 10}));
+  EXPECT_EQ(wrapped, s({7, 8, 9, 10}));
   ASSERT_TRUE(clip->GetData(0, all));
-  EXPECT_EQ(all, (std::vector<float>{9, 10, 1, 2, 3, 4, 7, 8}));
+  EXPECT_EQ(all, s({9, 10, 1, 2, 3, 4, 7, 8}));
 
   // Outside the clip, or not whole frames: refused, nothing touched.
   std::vector<float> out(2, -1);
@@ -46,7 +53,12 @@ TEST(AudioClip, SetDataThenGetDataGivesTheSamplesBackAndWrapsAtTheEnd) {
   EXPECT_FALSE(clip->SetData(0, std::vector<float>{1}));
   EXPECT_EQ(out, (std::vector<float>{-1, -1}));
   ASSERT_TRUE(clip->GetData(0, all));
-  EXPECT_EQ(all[0], 9);
+  EXPECT_EQ(all[0], 9.0f / 16);
+
+  // Kept as 16-bit: beyond -1..1 is clipped, a NaN is silence.
+  ASSERT_TRUE(clip->SetData(0, std::vector<float>{3, -3, NAN, 0.5f}));
+  ASSERT_TRUE(clip->GetData(0, out = std::vector<float>(4)));
+  EXPECT_EQ(out, (std::vector<float>{32767.0f / 32768, -1, 0, 0.5f}));
 }
 
 TEST(WavDecoder, ReadsEveryFormatTheSynthAndRecordersWrite) {
@@ -76,7 +88,10 @@ TEST(WavDecoder, ReadsEveryFormatTheSynthAndRecordersWrite) {
     EXPECT_EQ(wav.clip->Samples(), 120);
     for (int f = 0; f < 120; ++f)
       for (int ch = 0; ch < c.channels; ++ch)
-        ASSERT_NEAR(wav.clip->Data()[f * c.channels + ch], sample(f, ch), 1.5 * c.tolerance) << f;
+        // Kept as 16-bit: finer formats to within one 16-bit step.
+        ASSERT_NEAR(wav.clip->Data()[f * c.channels + ch] * AudioClip::kScale, sample(f, ch),
+                    1.5 * std::max(c.tolerance, 1 / 32767.0f))
+            << f;
   }
 }
 
@@ -88,7 +103,7 @@ TEST(WavDecoder, SkipsOtherChunksAndTheirPadding) {
   eng::WavResult result = eng::DecodeWav(wav, "x");
   ASSERT_TRUE(result.clip) << result.problem;
   EXPECT_EQ(result.clip->Samples(), 100);
-  EXPECT_NEAR(result.clip->Data()[99], 0.5, 1e-4);
+  EXPECT_NEAR(result.clip->Data()[99] * AudioClip::kScale, 0.5, 1e-4);
 }
 
 TEST(WavDecoder, MalformedFilesGiveNoClipAndSayWhy) {

@@ -270,7 +270,8 @@ TEST_F(MixerFollowsTheTimeline, ARenderThatFallsBehindCatchesUpWithoutAJump) {
   std::vector<float> block(2 * 1600);
   Step();
   Audio().Render(block.data(), 1600);
-  EXPECT_LT(LargestStep(Left(block)), 1.02 * 0.9 / (kClipSeconds * 48000) + 1e-6);
+  // The ramp's samples are 16-bit: it climbs in steps of one, each far below any jump.
+  EXPECT_LT(LargestStep(Left(block)), std::max(1.02 * 0.9 / (kClipSeconds * 48000), 1.1 / 32768) + 1e-6);
 }
 
 TEST_F(MixerFollowsTheTimeline, ABigGapJumps) {

@@ -1,6 +1,9 @@
 // The voice recorder over a fed microphone: the gate, the take's span and the failures of a start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/audio_clip.h"
 #include "screens/ui_manager.h"
 #include "state/value_manager.h"
@@ -11,6 +14,11 @@ namespace talk_test {
 namespace {
 
 constexpr int kFrameSamples = kRate / 30;
+
+// A take keeps 16-bit samples: a heard sample comes back to within half a step.
+bool SameSample(float got, float heard) {
+  return std::abs(got - heard) <= 0.5f / 32768 + 1e-7f;
+}
 
 class VoiceRecorder : public RecorderTest {
  protected:
@@ -42,14 +50,14 @@ TEST_F(VoiceRecorder, TakeHoldsTheSpeechWithItsPreRollAndOneSecondOfQuiet) {
   EXPECT_EQ(Recorder().State(), RecordingState::Stop);
   EXPECT_EQ(starts_heard, 1);
 
-  // The copy is exact, from the pre-roll before the frame that heard the onset (a syllable rises
-  // over a few frames).
+  // The copy is exact (to the 16-bit step a clip keeps), from the pre-roll before the frame that
+  // heard the onset (a syllable rises over a few frames).
   const std::vector<float> got = Samples(take);
   const int64_t onset = kRate, pre_roll = kRate / 5;
   bool found = false;
   for (int64_t start = onset - pre_roll - kFrameSamples;
        start <= onset - pre_roll + 4 * kFrameSamples && !found; ++start)
-    found = std::equal(got.begin(), got.end(), sound.begin() + start);
+    found = std::equal(got.begin(), got.end(), sound.begin() + start, SameSample);
   EXPECT_TRUE(found);
 }
 
@@ -81,7 +89,7 @@ TEST_F(VoiceRecorder, SpeechAtTheFirstFrameStartsTheTakeAtTheFirstSample) {
   Hear(sound);
   ASSERT_EQ(takes.size(), 1u);
   const std::vector<float> got = Samples(*takes[0]);
-  EXPECT_TRUE(std::equal(got.begin(), got.end(), sound.begin()));
+  EXPECT_TRUE(std::equal(got.begin(), got.end(), sound.begin(), SameSample));
 }
 
 TEST_F(VoiceRecorder, LongSpeechEndsInATakeOfTheLongestLength) {

@@ -1,12 +1,18 @@
 #include "engine/audio/audio_clip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace eng {
 namespace {
 constexpr int kMaxSampleRate = 768000;
+
+int16_t ToSample(float v) {
+  if (!(v == v)) return 0;  // NaN
+  return static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 32767.0f / 32768) * 32768));
 }
+}  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int samples, int channels, int sample_rate) {
   if (samples <= 0 || (channels != 1 && channels != 2) || sample_rate <= 0 || sample_rate > kMaxSampleRate)
@@ -41,17 +47,19 @@ void ForEachRun(size_t start, size_t size, size_t clip_size, Copy copy) {
 
 bool AudioClip::GetData(int offset, std::span<float> out) const {
   if (!Fits(offset, out.size())) return false;
-  ForEachRun(
-      static_cast<size_t>(offset) * channels_, out.size(), data_.size(),
-      [&](size_t from, size_t to, size_t n) { std::copy_n(data_.begin() + from, n, out.begin() + to); });
+  ForEachRun(static_cast<size_t>(offset) * channels_, out.size(), data_.size(),
+             [&](size_t from, size_t to, size_t n) {
+               for (size_t i = 0; i < n; ++i) out[to + i] = data_[from + i] * kScale;
+             });
   return true;
 }
 
 bool AudioClip::SetData(int offset, std::span<const float> in) {
   if (!Fits(offset, in.size())) return false;
-  ForEachRun(
-      static_cast<size_t>(offset) * channels_, in.size(), data_.size(),
-      [&](size_t to, size_t from, size_t n) { std::copy_n(in.begin() + from, n, data_.begin() + to); });
+  ForEachRun(static_cast<size_t>(offset) * channels_, in.size(), data_.size(),
+             [&](size_t to, size_t from, size_t n) {
+               for (size_t i = 0; i < n; ++i) data_[to + i] = ToSample(in[from + i]);
+             });
   return true;
 }
 

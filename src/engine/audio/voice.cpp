@@ -57,7 +57,7 @@ float Voice::Tap(int64_t frame, int channel) const {
     frame = (frame % n + n) % n;
   else if (frame < 0 || frame >= n)
     return 0;
-  return clip_->Data()[frame * clip_->Channels() + channel];
+  return clip_->Data()[frame * clip_->Channels() + channel] * AudioClip::kScale;
 }
 
 void Voice::Render(float* out, int frames, double step) {
@@ -70,7 +70,7 @@ void Voice::Render(float* out, int frames, double step) {
 
 template <int kChannels>
 void Voice::RenderChannels(float* out, int frames, uint64_t step) {
-  const float* data = clip_->Data().data();
+  const int16_t* data = clip_->Data().data();
   const int64_t n = clip_->Samples();
   const uint64_t end = static_cast<uint64_t>(n) << 32;
   // Frames whose four taps all lie inside the clip, so the loop over them needs no checks.
@@ -100,11 +100,12 @@ void Voice::RenderChannels(float* out, int frames, uint64_t step) {
     if (cursor >= inside_from && cursor < inside_to && step > 0) {
       const int run = static_cast<int>(std::min<uint64_t>(frames - f, (inside_to - cursor - 1) / step + 1));
       for (const int run_end = f + run; f < run_end; ++f, cursor += step) {
-        const float* p = data + ((cursor >> 32) - 1) * kChannels;
+        const int16_t* p = data + ((cursor >> 32) - 1) * kChannels;
         const Weights& w = WeightsAt(cursor);
         for (int c = 0; c < kChannels; ++c)
-          y[c] = w[0] * p[c] + w[1] * p[kChannels + c] + w[2] * p[2 * kChannels + c] +
-                 w[3] * p[3 * kChannels + c];
+          y[c] = (w[0] * p[c] + w[1] * p[kChannels + c] + w[2] * p[2 * kChannels + c] +
+                  w[3] * p[3 * kChannels + c]) *
+                 AudioClip::kScale;
         emit(f, y);
       }
     } else {  // at an edge: taps wrap round a loop, or are silence outside the clip

@@ -102,21 +102,17 @@ WavResult DecodeWav(std::string_view bytes, const std::string& clip_name) {
       if (frames == 0) return Fail("no samples");
       if (frames > static_cast<size_t>(INT32_MAX)) return Fail("too long");
       auto clip = AudioClip::Create(clip_name, static_cast<int>(frames), format.channels, format.rate);
-      std::vector<float> samples(frames * format.channels);
-      const size_t bytes_per_sample = format.bits / 8;
+      const size_t count = frames * format.channels;
       if (format.bits == 16 && std::endian::native == std::endian::little) {
-        // The common case (our own sounds), read straight: start-up decodes every house sound.
-        const char* p = bytes.data() + body;
-        for (size_t i = 0; i < samples.size(); ++i) {
-          int16_t v;
-          std::memcpy(&v, p + 2 * i, sizeof v);
-          samples[i] = v * (1.0f / 32768.0f);
-        }
+        // The common case (our own sounds), kept as it is: start-up reads every house sound.
+        std::memcpy(clip->MutableData().data(), bytes.data() + body, count * sizeof(int16_t));
       } else {
-        for (size_t i = 0; i < samples.size(); ++i)
+        const size_t bytes_per_sample = format.bits / 8;
+        std::vector<float> samples(count);
+        for (size_t i = 0; i < count; ++i)
           samples[i] = DecodeSample(bytes, body + i * bytes_per_sample, format);
+        clip->SetData(0, std::span<const float>(samples));
       }
-      clip->SetData(0, samples);
       return {clip, problem};
     }
     if (size > available) break;
