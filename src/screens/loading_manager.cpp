@@ -1,5 +1,10 @@
 #include "screens/loading_manager.h"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/audio_system.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "services/ads.h"
 #include "services/instance.h"
@@ -9,6 +14,19 @@ namespace {
 constexpr int kFrameRate = 30;              // frames per second of the whole game
 constexpr double kButtonDelay = 3;          // seconds (scaled) before the start button shows
 constexpr float kMarkTurnPerSecond = -360;  // degrees about the viewing axis; negative turns clockwise
+// What a frame reads of the preload list, in decoded bytes (a picture counts as kPictureCost): about
+// 2 ms of reading and decoding on a desktop, so the mark keeps turning.
+constexpr size_t kPreloadBytesPerFrame = 256 * 1024;
+constexpr size_t kPictureCost = 8 * 1024;
+
+std::vector<std::string> Strings(const nlohmann::json& list) {
+  std::vector<std::string> out;
+  if (!list.is_array()) return out;
+  for (const auto& item : list)
+    if (item.is_string()) out.push_back(item);
+  std::reverse(out.begin(), out.end());  // taken from the back
+  return out;
+}
 }  // namespace
 
 void LoadingManager::OnCreate() {
@@ -23,7 +41,34 @@ void LoadingManager::OnFirstFrame() {
         .SetEase(eng::Ease::Linear)
         .SetLoops(-1);
   game::SetActive(ButtonClick, false);
+  ReadPreloadList();
   StartRoutine(Loading());
+}
+
+void LoadingManager::ReadPreloadList() {
+  eng::Engine& e = GetEngine();
+  std::optional<std::string> text = e.Assets().Read(PreloadList);
+  nlohmann::json list = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  if (!list.is_object()) {
+    e.LogLine("Preload list " + PreloadList + " is missing or not a JSON object");
+    return;
+  }
+  pictures_ = Strings(list.value("pictures", nlohmann::json()));
+  sounds_ = Strings(list.value("sounds", nlohmann::json()));
+}
+
+void LoadingManager::OnFrame() {
+  eng::Engine& e = GetEngine();
+  size_t spent = 0;
+  while (spent < kPreloadBytesPerFrame && !sounds_.empty()) {
+    std::shared_ptr<eng::AudioClip> clip = e.Audio().LoadClip(sounds_.back());
+    sounds_.pop_back();
+    spent += clip ? clip->Data().size_bytes() : 0;  // 16-bit samples, as in the file
+  }
+  for (; spent < kPreloadBytesPerFrame && !pictures_.empty(); spent += kPictureCost) {
+    e.Render().LoadSprite(pictures_.back());
+    pictures_.pop_back();
+  }
 }
 
 eng::Routine LoadingManager::Loading() {

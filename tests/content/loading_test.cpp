@@ -41,6 +41,23 @@ TEST_F(LoadingTest, StartButtonAfterThreeSecondsAndHouseOnlyAfterTheTap) {
   EXPECT_EQ(host.Count("ShowStartInterstital"), 1);
 }
 
+// The loading screen reads, a few a frame, every picture and sound the house asks for as it is built,
+// so the tap's frame reads none of them; the house itself waits for the tap.
+TEST_F(LoadingTest, ThePlayTapReadsNoPictureOrSound) {
+  StartGame();
+  StepSeconds(3.1);
+  EXPECT_FALSE(E().IsSceneLoaded("Main"));
+  assets.reads.clear();
+  Tap("StartButton");
+  Step(2);  // the house's first frame, the intro's first launch
+  ASSERT_EQ(E().ActiveSceneName(), "Main");
+  std::string read;
+  for (const std::string& path : assets.reads)
+    if ((path.starts_with("art/") && !path.ends_with(".json")) || path.starts_with("sounds/"))
+      read += "\n    \"" + path + "\",";
+  EXPECT_EQ(read, "") << "add these to assets/preload_main.json";
+}
+
 TEST_F(LoadingTest, TheMarkTurnsClockwiseOnceASecond) {
   StartGame();
   eng::GameObject* mark = Object("LoadingMark");

@@ -16,6 +16,10 @@ bool MemoryLog::Contains(const std::string& part) const {
 }
 
 std::optional<std::string> TestAssets::Read(const std::string& path) const {
+  {
+    std::lock_guard lock(reads_mutex);
+    reads.push_back(path);
+  }
   if (missing.contains(path)) return std::nullopt;
   if (auto it = overrides.find(path); it != overrides.end()) return it->second;
   std::ifstream in(std::filesystem::path(PET_ASSET_DIR) / path, std::ios::binary);

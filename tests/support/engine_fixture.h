@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ class TestAssets : public eng::AssetSource {
   std::optional<std::string> Read(const std::string& path) const override;
   std::map<std::string, std::string> overrides;
   std::set<std::string> missing;  // paths read as absent
+  // Every path asked for, in order (windows' texture workers read too: take `reads_mutex`).
+  mutable std::vector<std::string> reads;
+  mutable std::mutex reads_mutex;
 };
 
 // A folder under the system's temporary folder, removed with everything in it at the end.
