@@ -204,7 +204,7 @@ const Case kCases[] = {
      [](HopTest& t) {
        for (int i = 1; i < 4; ++i) {  // the first stays under the character, the second is out of reach
          eng::Vec3 at = t.Platform(i).LocalPosition();
-         t.Platform(i).SetLocalPosition({-1.6f, at.y, at.z});
+         t.Platform(i).SetLocalPosition({-1.5f, at.y, at.z});
        }
        t.Finger(Type::Press, 0.5f);
        for (int frame = 0; frame < 30 && t.Game().Char->State() != "Dead"; ++frame) t.Step();

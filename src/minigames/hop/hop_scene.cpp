@@ -27,10 +27,13 @@ using eng::Color;
 using eng::Vec3;
 
 constexpr Color kInk = Color::Hex(0x5A3A2E);
-constexpr float kSurface = 2.4f;    // a landing surface's width and depth at scale 1
+constexpr float kSurface = 2.4f;  // a landing surface's width and depth at scale 1
+// The depth of a stone's colliders: a thin band across its middle, so a landing or a miss is decided as
+// the pet comes down on the stone's centre, not as its front edge passes under the pet in mid-air.
+constexpr float kTouchDepth = 0.6f;
 constexpr float kThick = 0.4f;      // its slab, the top at y 0
 constexpr float kArea = 20;         // a "Respawn" area's width beside the surface
-constexpr float kLimit = 1.6f;      // world x of the limits
+constexpr float kLimit = 1.5f;      // world x of the limits
 constexpr float kPetHeight = 1.5f;  // units from the pet's feet to the top of its ears
 constexpr int kPetOrder = 20;       // the pet's parts draw over the platforms, in this order up
 
@@ -71,15 +74,15 @@ void StoneLook(eng::GameObject& surface, const std::shared_ptr<eng::Material>& m
 // area on each side of it, its own, so switching off one platform's parts never touches another's.
 eng::Template Platform(std::shared_ptr<eng::Material> mat) {
   return {"Platform", [mat](eng::GameObject& root) {
-            eng::GameObject* surface = Area(root, "Landing", "Finish", 0, {kSurface, kThick, kSurface});
+            eng::GameObject* surface = Area(root, "Landing", "Finish", 0, {kSurface, kThick, kTouchDepth});
             StoneLook(*surface, mat);
             // The slab's solid is centred on its object: the object sits half a slab down.
             surface->Get<eng::BoxCollider3D>()->center = {};
             surface->SetLocalPosition({0, -kThick / 2, 0});
             surface->Add<PlatformDip>()->SetEnabled(false);
             const float side = kSurface / 2 + kArea / 2;
-            Area(root, "RespawnLeft", "Respawn", -side, {kArea, kThick, kSurface});
-            Area(root, "RespawnRight", "Respawn", side, {kArea, kThick, kSurface});
+            Area(root, "RespawnLeft", "Respawn", -side, {kArea, kThick, kTouchDepth});
+            Area(root, "RespawnRight", "Respawn", side, {kArea, kThick, kTouchDepth});
           }};
 }
 
