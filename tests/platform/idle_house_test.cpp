@@ -1,12 +1,13 @@
 // What a frame of the idle house costs in the window (SDL's dummy driver): the quads drawn, the
 // pixels filled and the render-target switches, each within its budget, every frame for three
-// seconds of breathing and blinking.
+// seconds of breathing and blinking; and the bytes of its textures and sounds.
 #include <SDL.h>
 
 #include <algorithm>
 #include <array>
 
 #include "content/scene_fixture.h"
+#include "engine/audio/audio_system.h"
 #include "engine/render/frame_stats.h"
 #include "platform/sdl/desktop_loop.h"
 #include "platform/sdl/video.h"
@@ -22,6 +23,11 @@ constexpr int kWidth = 540, kHeight = 960;
 // over 1.0 screen; on an accelerated one about 26 quads over 0.53. A little room above that.
 constexpr int kQuadBudget = 40;
 constexpr int64_t kPixelBudget = kWidth * kHeight * 11 / 10;
+// Memory at 540 x 960: the pictures at the size they are drawn, the texts, the frame and the layer
+// cache come to 8.8 MiB in the living room; the house's sounds, 16-bit, to 7.4 MiB (two music
+// tracks make up a third of it).
+constexpr size_t kTextureByteBudget = size_t{12} << 20;
+constexpr size_t kSoundByteBudget = size_t{9} << 20;
 constexpr int kTargetSwitchBudget = 2;     // into the frame texture and back to the window
 constexpr int kTargetSwitchesOnBuild = 3;  // and first into the layer texture, when it is drawn anew
 
@@ -94,6 +100,8 @@ TEST_F(IdleHouse, EachFrameKeepsToItsBudgets) {
   EXPECT_LE(worst.quads, kQuadBudget);
   EXPECT_LE(worst.pixels_filled, kPixelBudget);
   EXPECT_LE(worst_switches, kTargetSwitchBudget);
+  EXPECT_LE(video->TextureBytes(), kTextureByteBudget);
+  EXPECT_LE(E().Audio().ClipBytes(), kSoundByteBudget);
 }
 
 // An hour minimised in the window charges the meters as an hour on the headless runner's clock

@@ -84,6 +84,13 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
   return wav.clip;
 }
 
+size_t AudioSystem::ClipBytes() const {
+  size_t bytes = 0;
+  for (const auto& [path, clip] : clips_)
+    if (clip) bytes += clip->Data().size_bytes();
+  return bytes;
+}
+
 const ClipLibraryIndex& AudioSystem::LibraryIndex() {
   if (library_index_) return *library_index_;
   std::optional<std::string> json = engine_.Assets().Read(kLibrariesPath);

@@ -41,6 +41,8 @@ class AudioSystem {
   // A WAV file under assets/ ("sounds/ui_click.wav"), kept by path. None, and a log line, when it is
   // missing or cannot be read; a failed load is not tried again.
   std::shared_ptr<AudioClip> LoadClip(const std::string& path);
+  // Bytes of samples held by the clips loaded from files (kept for the run, shared by every scene).
+  size_t ClipBytes() const;
   // A library of sounds/libraries.json by name, its clips loaded on first use. None (logged) when
   // it is not listed.
   std::shared_ptr<const ClipLibrary> Library(const std::string& name);

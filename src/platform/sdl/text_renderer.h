@@ -20,6 +20,7 @@ class TextRenderer {
   TextRenderer(SDL_Renderer* renderer, const eng::AssetSource& assets, eng::Log& log);
   void Draw(const eng::DrawCommand& text);
   int FittedFontPx(const eng::DrawCommand& text) { return LoadFonts() ? Fit(text).font_px : 0; }
+  size_t Bytes() const { return blocks_.TotalCost() * 4; }  // of the text textures kept
 
  private:
   struct Layout {

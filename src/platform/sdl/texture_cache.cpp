@@ -92,6 +92,17 @@ PixelSize TextureCache::TextureSize(const std::string& path) const {
   return size;
 }
 
+size_t TextureCache::Bytes() const {
+  size_t bytes = 0;
+  for (const auto& [path, e] : entries_)
+    if (e.texture) {
+      int w = 0, h = 0;
+      SDL_QueryTexture(e.texture.get(), nullptr, nullptr, &w, &h);
+      bytes += static_cast<size_t>(w) * h * 4;
+    }
+  return bytes;
+}
+
 bool TextureCache::TakeReady() {
   std::vector<Raster> ready;
   {

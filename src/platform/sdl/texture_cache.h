@@ -42,6 +42,8 @@ class TextureCache {
   SDL_Texture* Get(const std::string& path, int raster_w, int raster_h);
   // The pixel size of the texture held for `path` (zero when none).
   PixelSize TextureSize(const std::string& path) const;
+  // Bytes of the textures held (4 a pixel).
+  size_t Bytes() const;
 
  private:
   struct Job {

@@ -143,6 +143,15 @@ bool Video::SetTarget(SDL_Texture* target) {
   return SDL_SetRenderTarget(renderer_.get(), target) == 0;
 }
 
+size_t Video::TextureBytes() const {
+  auto pixels = [](PixelSize size) { return static_cast<size_t>(size.width) * size.height * 4; };
+  size_t bytes = textures_->Bytes() + text_->Bytes();
+  if (frame_) bytes += pixels(frame_size_);
+  if (layers_) bytes += pixels(layers_size_);
+  for (const auto& [id, entry] : pixels_) bytes += pixels({entry.width, entry.height});
+  return bytes;
+}
+
 void Video::SetLayerCache(bool on) {
   layer_cache_ = on;
   layer_plan_ = LayerPlan();

@@ -74,6 +74,8 @@ class Video {
   void SetLayerCache(bool on);
   int LayerCacheBuilds() const { return layer_builds_; }
   int PartialDraws() const { return partial_draws_; }  // frames that drew only where they changed
+  // Bytes of every texture held: pictures, texts, the frame and the cached layers (4 a pixel).
+  size_t TextureBytes() const;
   size_t CachedCommands() const { return cached_commands_; }
   // The last drawn frame (empty before the first Draw), and the same as a PNG file.
   Pixels Capture();
