@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/solid_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/ui_rect.h"
 #include "minigames/frame/frame_panels.h"
 #include "minigames/frame/start_screen.h"
@@ -35,7 +36,8 @@ constexpr float kThick = 0.4f;      // its slab, the top at y 0
 constexpr float kArea = 20;         // a "Respawn" area's width beside the surface
 constexpr float kLimit = 1.5f;      // world x of the limits
 constexpr float kPetHeight = 1.5f;  // units from the pet's feet to the top of its ears
-constexpr int kPetOrder = 20;       // the pet's parts draw over the platforms, in this order up
+constexpr double kCoinTurnSeconds = 1.2;
+constexpr int kPetOrder = 20;  // the pet's parts draw over the platforms, in this order up
 
 eng::SolidRenderer* Solid(eng::GameObject& o, eng::Solid kind, Vec3 size, Color color,
                           float outline = 0.05f) {
@@ -92,6 +94,12 @@ eng::Template Coin() {
             eng::GameObject* face = root.GetEngine().CreateObject("CoinFace", &root);
             face->SetLocalEuler({90, 0, 0});  // its face to the camera
             Solid(*face, eng::Solid::Cylinder, {0.9f, 0.18f, 0.9f}, Color::Hex(0xFFD84D));
+            // It turns on scaled time, so it stands still with the world; the tween goes with the coin.
+            root.GetEngine()
+                .Tweens()
+                .Rotate(&root, {0, 1, 0}, 360, kCoinTurnSeconds)
+                .SetEase(eng::Ease::Linear)
+                .SetLoops(-1);
           }};
 }
 
