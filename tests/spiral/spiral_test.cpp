@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/scene_fixture.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider_3d.h"
 #include "engine/tween/tween.h"
 #include "house/room_manager.h"
@@ -143,11 +144,15 @@ TEST_F(SpiralTest, EdgeCases) {
          Harmless();
          TapCake();
          ASSERT_EQ(BodyState(), "Jump");
-         StepSeconds(0.3);
+         eng::AudioSource& sound = *Game().Object().Get<eng::AudioSource>();
+         ASSERT_TRUE(sound.IsPlaying()) << "the jump's sound";
+         StepSeconds(0.1);
          const float time = Game().MainChar->NormalizedTime(0);
+         const double sounded = sound.Time();
          TapCake();
          EXPECT_EQ(BodyState(), "Jump");
          EXPECT_GT(Game().MainChar->NormalizedTime(0), time) << "the jump was not started again";
+         EXPECT_GT(sound.Time(), sounded) << "nor its sound";
          StepSeconds(1);
          EXPECT_EQ(BodyState(), "Normal");
        }},
