@@ -1,6 +1,9 @@
 // What the benchmarks' engines run on: a log that drops its lines, no assets, and the services over them.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -48,6 +51,21 @@ inline eng::EngineServices PhoneServices(eng::Log& log, eng::WallClock& clock, e
   s.view_width = 540;
   s.view_height = 960;
   return s;
+}
+
+// SDL's video driver by the benchmark's argument: 0 the dummy driver, 1 a window on the display (run
+// under xvfb-run); false, and the benchmark skipped, without a display.
+inline bool UseVideoDriver(benchmark::State& state) {
+  if (state.range(0) == 0) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    return true;
+  }
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("no display: run under xvfb-run");
+    return false;
+  }
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  return true;
 }
 
 }  // namespace bench

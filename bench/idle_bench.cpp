@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -28,20 +27,6 @@ double ProcessCpuSeconds() {
   getrusage(RUSAGE_SELF, &usage);
   auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// Picks the driver of the benchmark's argument; false (and the benchmark skipped) without a display.
-bool UseDriver(benchmark::State& state) {
-  if (state.range(0) == 0) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    return true;
-  }
-  if (!std::getenv("DISPLAY")) {
-    state.SkipWithError("no display: run under xvfb-run");
-    return false;
-  }
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-  return true;
 }
 
 // Measures `run` (which lasts about kSeconds) as % of one core.
@@ -70,7 +55,7 @@ struct StopAfter : eng::Component {
 };
 
 void BM_IdleHouse(benchmark::State& state) {
-  if (!UseDriver(state)) return;
+  if (!bench::UseVideoDriver(state)) return;
   bench::SceneBench g("petgame-idle-bench");
   auto video = plat::Video::OpenWindow(g.assets, g.log, "idle house", kWidth, kHeight);
   if (!video) {
@@ -100,7 +85,7 @@ void BM_IdleHouse(benchmark::State& state) {
 BENCHMARK(BM_IdleHouse)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BarePetScreen(benchmark::State& state) {
-  if (!UseDriver(state)) return;
+  if (!bench::UseVideoDriver(state)) return;
   SDL_Init(SDL_INIT_VIDEO);
   SDL_Window* window = SDL_CreateWindow("bare", 0, 0, kWidth, kHeight, 0);
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, 0);

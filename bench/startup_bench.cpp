@@ -57,4 +57,69 @@ void BM_BareSdlFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSdlFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// In a window (/0 dummy driver, /1 a display): from nothing to the first frame shown with every
+// picture of the loading screen in it.
+void BM_GameFirstCompleteWindowFrame(benchmark::State& state) {
+  if (!bench::UseVideoDriver(state)) return;
+  auto dir = std::filesystem::temp_directory_path() / "petgame-first-window-frame-bench";
+  bench::SilentLog log;
+  plat::FileAssets assets(PET_ASSET_DIR);
+  eng::ManualClock clock(1780315200LL * 1000000);
+  for (auto _ : state) {
+    std::filesystem::remove_all(dir);
+    auto start = std::chrono::steady_clock::now();
+    auto video = plat::Video::OpenWindow(assets, log, "first frame", 540, 960);
+    if (!video) {
+      state.SkipWithError("no window");
+      return;
+    }
+    bench::Stores stores = bench::OpenStores(dir, log);
+    eng::Engine engine(bench::PhoneServices(log, clock, assets, stores));
+    engine.SetViewSize(video->ViewSize().width, video->ViewSize().height);
+    game::StartGame(engine);
+    eng::FrameInput input;
+    input.dt = 1.0 / 30;
+    bool complete = false;
+    for (int frame = 0; frame < 3000 && !complete; ++frame) {
+      engine.Step(input);
+      complete = video->DrawIfChanged(engine.LastDrawList()) && frame > 0 && video->PicturesLeftOut() == 0;
+      if (!complete) SDL_Delay(1);
+    }
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_GameFirstCompleteWindowFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+
+// A bare window's first frame: the window, the renderer the game asks for, a clear, a present.
+void BM_BareWindowFirstFrame(benchmark::State& state) {
+  if (!bench::UseVideoDriver(state)) return;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    SDL_Init(SDL_INIT_VIDEO);
+    SDL_Window* window =
+        SDL_CreateWindow("bare", 0, 0, 540, 960, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    SDL_SetRenderDrawColor(renderer, 40, 30, 30, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+}
+BENCHMARK(BM_BareWindowFirstFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+
 }  // namespace

@@ -185,6 +185,7 @@ void Video::Draw(const eng::DrawList& list) {
 
 void Video::DrawFrame(const eng::DrawList& list, bool pictures_arrived) {
   target_switches_ = 0;
+  left_out_ = 0;
   LayerPlan::Frame plan;
   const bool caching = window_ && layer_cache_;
   if (caching) plan = layer_plan_.Next(prefix_, pictures_arrived);
@@ -331,7 +332,10 @@ void Video::DrawTriangles(const eng::DrawList& list, const eng::DrawCommand& com
         static_cast<size_t>(command.texture) >= list.texture_paths->size())
       return;
     texture = textures_->Get((*list.texture_paths)[command.texture], command.raster_w, command.raster_h);
-    if (!texture) return;  // still loading, or failed (logged once)
+    if (!texture) {  // still loading, or failed (logged once)
+      ++left_out_;
+      return;
+    }
   }
   // Each command gets its own vertices: SDL checks (and refuses) every vertex it is handed, and
   // has no repeating textures, so uvs are clamped to 0..1.

@@ -74,6 +74,8 @@ class Video {
   void SetLayerCache(bool on);
   int LayerCacheBuilds() const { return layer_builds_; }
   int PartialDraws() const { return partial_draws_; }  // frames that drew only where they changed
+  // Pictures the last Draw left out: still loading (or failed to load).
+  int PicturesLeftOut() const { return left_out_; }
   // Bytes of every texture held: pictures, texts, the frame and the cached layers (4 a pixel).
   size_t TextureBytes() const;
   size_t CachedCommands() const { return cached_commands_; }
@@ -156,6 +158,7 @@ class Video {
   size_t cached_commands_ = 0;
   int layer_builds_ = 0;
   int partial_draws_ = 0;
+  int left_out_ = 0;
 };
 
 }  // namespace plat
