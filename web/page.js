@@ -19,7 +19,9 @@
   // The saves: a change is acknowledged once the IndexedDB sync that carries it has completed. One
   // sync runs at a time; changes made meanwhile go with the next one. A sync copies what SQLite
   // has committed, whole: a commit runs within one call into the game, never across a sync.
-  const saves = { inFlight: false, pending: false, acknowledged: 0, stamps: '' };
+  // `carrier` is the number of the sync that carries the latest change; `acknowledged` the number
+  // of the last completed one.
+  const saves = { started: 0, acknowledged: 0, carrier: 0, inFlight: false, pending: false, stamps: '' };
   function fileStamps() {
     let text = '';
     try {
@@ -31,17 +33,24 @@
     return text;
   }
   function sync() {
-    if (saves.inFlight) { saves.pending = true; return; }
+    if (saves.inFlight) {
+      saves.pending = true;
+      saves.carrier = saves.started + 1;
+      return;
+    }
+    const number = ++saves.started;
+    saves.carrier = number;
     saves.inFlight = true;
     saves.stamps = fileStamps();
     FS.syncfs(false, function (error) {
       saves.inFlight = false;
       if (error) {
-        console.error('Saves: the sync to IndexedDB failed:', error);
+        console.error('Saves: sync ' + number + ' to IndexedDB failed:', error);
+        saves.stamps = '';  // tried again with the next change or frame
       } else {
-        saves.acknowledged++;
-        savedLabel.dataset.acknowledged = String(saves.acknowledged);
-        console.log('Saves: sync ' + saves.acknowledged + ' completed');
+        saves.acknowledged = number;
+        savedLabel.dataset.acknowledged = String(number);
+        console.log('Saves: sync ' + number + ' completed');
       }
       if (saves.pending) { saves.pending = false; sync(); }
     });

@@ -73,8 +73,9 @@ WebApp::WebApp(bool test) : test_mode(test) {
   prefs = eng::PrefStore::Open(dir + "/prefs.db", log, &ranges, true);
   eng::FinishPurchase(*prefs, *saves);
 
-  microphone = std::make_unique<plat::SdlMicrophone>(
-      log, test_mode ? plat::CapturePace::Frames : plat::CapturePace::Realtime);
+  // Real time even in the test mode: the browser delivers captured sound only between calls into
+  // the game, so a frame that waited for it would wait for nothing.
+  microphone = std::make_unique<plat::SdlMicrophone>(log, plat::CapturePace::Realtime);
   desktop_host.has_capture_device = !microphone->Devices().empty();
 
   video = plat::Video::OpenWindow(assets, log, "Pet House", 540, 960);

@@ -42,12 +42,29 @@ class Game {
     page.on('pageerror', (e) => game.log.push('page error: ' + e.message));
     await page.setViewport(PHONE);
     await page.goto(url + '?test');
-    await page.waitForFunction(() => window.petCommand && window.Module && Module.calledRun, { timeout: 60000 });
+    await Game.ready(page);
     return game;
   }
   constructor(page) { this.page = page; this.log = []; }
+  static async ready(page) {
+    await page.waitForFunction(() => window.petCommand && window.Module && Module.calledRun, { timeout: 60000 });
+  }
+  // Reloads the page, at once (`wait` false: no waiting for anything the page was doing).
+  async reload() {
+    if (process.env.PET_WEB_DEBUG) console.log('  reload');
+    this.log = [];
+    await this.page.reload({ waitUntil: 'domcontentloaded' });
+    await Game.ready(this.page);
+  }
+  // Resolves once the IndexedDB sync that carries the latest change has completed.
+  async acknowledged() {
+    if (process.env.PET_WEB_DEBUG) console.log('  saves ' + JSON.stringify(await this.page.evaluate(() => window.petSaves)));
+    await this.page.waitForFunction(() => window.petSaves.acknowledged >= window.petSaves.carrier, { timeout: 20000 });
+  }
   async cmd(line) {
+    const t = Date.now();
     const out = await this.page.evaluate((l) => window.petCommand(l), line);
+    if (process.env.PET_WEB_DEBUG && Date.now() - t > 500) console.log('  slow: ' + line + ' ' + (Date.now() - t) + ' ms');
     if (/^line \d+:/m.test(out)) throw new Error(line + ': ' + out.trim());
     return out;
   }
@@ -102,17 +119,148 @@ async function keepShot(game, name) {
 
 const results = [];
 async function check(name, fn) {
+  const start = Date.now();
+  const took = () => ' (' + ((Date.now() - start) / 1000).toFixed(1) + ' s)';
   try {
     await fn();
     results.push([name, true]);
-    console.log('PASS ' + name);
+    console.log('PASS ' + name + took());
   } catch (e) {
     results.push([name, false]);
-    console.log('FAIL ' + name + ': ' + e.message);
+    console.log('FAIL ' + name + took() + ': ' + e.message);
   }
 }
 function expect(ok, what) { if (!ok) throw new Error(what); }
 
+
+// A new player's first start: the loading screen, the intro, the tutorial skipped, the level-up.
+async function playFirstRun(game) {
+  await game.wait(3.5);
+  const start = await game.find('StartButton');
+  expect(start.interactable, 'the Start button is not ready');
+  await game.tap('StartButton');
+  await game.wait(1);
+  await game.tap('IntroBox');
+  await game.wait(6);
+  if (await game.has('TutorialVideoClose')) await game.tap('TutorialVideoClose');
+  await game.wait(1.5);
+  await game.tap('SkipTutorial');
+  await game.wait(16);
+  await game.tap('LevelUpClose');
+  await game.wait(1);
+}
+
+// A started game, in the house: past the loading screen, and the daily reward if it shows.
+async function enterHouse(game) {
+  await game.wait(3.5);
+  await game.tap('StartButton');
+  await game.wait(3);
+  if (await game.has('DailyClose')) {
+    await game.tap('DailyClose');
+    await game.wait(1);
+  }
+}
+
+async function openShop(game) {
+  await game.tap('KitchenButton');
+  await game.wait(1);
+  await game.tap('ShopButton');
+  await game.wait(1);
+}
+
+// A cheap food the wallet affords (six coins at most, so the wallet lasts the whole test), turning
+// the supermarket's pages to find one.
+async function affordableItem(game) {
+  const coins = Math.min(6, (await game.dump()).wallet.coins);
+  for (let page = 0; page < 8; ++page) {
+    const items = (await game.ui()).filter((i) => /^ShopItem\d+$/.test(i.name) && i.interactable && Number(i.text) <= coins);
+    if (items.length) return items.sort((a, b) => Number(a.text) - Number(b.text))[0];
+    await game.tap('ShopArrowLeft');
+    await game.wait(0.5);
+  }
+  throw new Error('no food for ' + coins + ' coins');
+}
+
+// Buys one food with one tap; the dumps before and after.
+async function buyOne(game) {
+  const item = await affordableItem(game);
+  const before = await game.dump();
+  await game.tap(item.name);
+  return { before, after: await game.dump() };
+}
+
+// What a purchase changes: the coins and the stock.
+function goods(d) { return JSON.stringify({ coins: d.wallet.coins, diamonds: d.wallet.diamonds, stock: d.stock }); }
+
+function seeded(seed) {  // mulberry32
+  return function () {
+    seed = (seed + 0x6d2b79f5) | 0;
+    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+async function saveChecks(browser, url, game) {
+  await check('saves: a reload right after the acknowledgement keeps everything', async () => {
+    await openShop(game);
+    const { after } = await buyOne(game);
+    await game.acknowledged();
+    await game.reload();
+    await enterHouse(game);
+    const kept = await game.dump();
+    expect(goods(kept) === goods(after), goods(after) + ' became ' + goods(kept));
+    expect(kept.stock.some((n) => n > 0) && kept.level > 1, 'looks like a fresh game: ' + goods(kept));
+  });
+  await check('saves: a crashed renderer right after the acknowledgement keeps everything', async () => {
+    await openShop(game);
+    const { after } = await buyOne(game);
+    await game.acknowledged();
+    const crashed = new Promise((resolve) => game.page.once('error', resolve));  // "Page crashed!"
+    const cdp = await game.page.target().createCDPSession();
+    cdp.send('Page.crash').catch(() => {});
+    await crashed;
+    game = await Game.open(browser, url);
+    await enterHouse(game);
+    const kept = await game.dump();
+    expect(goods(kept) === goods(after), goods(after) + ' became ' + goods(kept));
+  });
+  await check('saves: ten reloads straight after a purchase keep it whole or not at all', async () => {
+    // A new game of its own (a fresh profile), whose wallet has the coins for ten purchases.
+    const context = await browser.createBrowserContext();
+    const game = await Game.open(context, url);
+    await playFirstRun(game);
+    const random = seeded(19);
+    const outcomes = [];
+    for (let i = 0; i < 10; ++i) {
+      await openShop(game);
+      const { before, after } = await buyOne(game);
+      await new Promise((r) => setTimeout(r, Math.floor(random() * 150)));
+      await game.reload();
+      await enterHouse(game);
+      const now = goods(await game.dump());
+      expect(now === goods(before) || now === goods(after), 'round ' + i + ': ' + now + ' is neither ' + goods(before) + ' nor ' + goods(after));
+      const aside = game.log.filter((l) => /moved to|corrupt/i.test(l));
+      expect(aside.length === 0, 'round ' + i + ': ' + aside.join(' | '));
+      outcomes.push(now === goods(after) ? 'after' : 'before');
+    }
+    console.log('  reload outcomes: ' + outcomes.join(' '));
+    await context.close();
+  });
+  await check('saves: a second tab is refused and the first tab keeps its save', async () => {
+    const first = goods(await game.dump());
+    const second = await browser.newPage();
+    await second.setViewport(PHONE);
+    await second.goto(url + '?test');
+    await second.waitForFunction(() => /another tab/.test(document.getElementById('message').textContent), { timeout: 20000 });
+    const started = await second.evaluate(() => !!(window.Module && Module.calledRun));
+    expect(!started, 'the second tab started the game');
+    await second.close();
+    await game.wait(1);
+    expect(goods(await game.dump()) === first, 'the first tab changed');
+  });
+  return game;
+}
 
 async function main() {
   const site = await serve(SITE);
@@ -126,19 +274,7 @@ async function main() {
     });
     if (!game) throw new Error('the game did not start');
     await check('the loading screen and the intro pass by touch', async () => {
-      await game.wait(3.5);
-      const start = await game.find('StartButton');
-      expect(start.interactable, 'the Start button is not ready');
-      await game.tap('StartButton');
-      await game.wait(1);
-      await game.tap('IntroBox');
-      await game.wait(6);
-      if (await game.has('TutorialVideoClose')) await game.tap('TutorialVideoClose');
-      await game.wait(1.5);
-      await game.tap('SkipTutorial');
-      await game.wait(16);
-      await game.tap('LevelUpClose');
-      await game.wait(1);
+      await playFirstRun(game);
       const scenes = (await game.dump()).scenes;
       expect(scenes.includes('Main') && !scenes.includes('Intro'), 'scenes ' + JSON.stringify(scenes));
     });
@@ -152,10 +288,7 @@ async function main() {
       await game.wait(1);
       await game.tap('ShopButton');
       await game.wait(1);
-      const before = await game.dump();
-      const item = (await game.ui()).find((i) => /^ShopItem\d+$/.test(i.name) && i.interactable);
-      expect(item, 'no shop item to buy');
-      await game.tap(item.name);
+      const { before } = await buyOne(game);
       await game.wait(0.5);
       const after = await game.dump();
       const gained = after.stock.map((n, i) => n - before.stock[i]);
@@ -180,6 +313,7 @@ async function main() {
       const counts = await game.page.evaluate(() => window.petInputCounts());
       expect(counts.fingers > 0 && counts.mice === 0, JSON.stringify(counts));
     });
+    game = await saveChecks(browser, site.url, game);
   } finally {
     await browser.close();
     site.close();
