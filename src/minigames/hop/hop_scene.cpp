@@ -88,12 +88,14 @@ eng::Template Platform(std::shared_ptr<eng::Material> mat) {
           }};
 }
 
-eng::Template Coin() {
-  return {"Coin", [](eng::GameObject& root) {
+// The coin of the house's counters, upright over the stone.
+eng::Template Coin(const eng::Sprite& picture) {
+  return {"Coin", [picture](eng::GameObject& root) {
             root.SetPosition({0, 0.9f, 0});
-            eng::GameObject* face = root.GetEngine().CreateObject("CoinFace", &root);
-            face->SetLocalEuler({90, 0, 0});  // its face to the camera
-            Solid(*face, eng::Solid::Cylinder, {0.9f, 0.18f, 0.9f}, Color::Hex(0xFFD84D));
+            auto* face = root.Add<eng::SpriteRenderer>();
+            face->sprite = picture;
+            face->size = {0.95f, 0.95f};
+            face->sorting_order = kPetOrder - 1;  // over its stone
             // It turns on scaled time, so it stands still with the world; the tween goes with the coin.
             root.GetEngine()
                 .Tweens()
@@ -193,7 +195,7 @@ void BuildWorld(eng::Engine& e, HopManager& manager) {
   manager.Colorss = {Color::Hex(0xFF9F5A), Color::Hex(0x7BC86C), Color::Hex(0xF27BA8),
                      Color::Hex(0xB58CE0), Color::Hex(0xFF7B6B), Color::Hex(0xB8D86B)};
   manager.Prefab = Platform(manager.Mat);
-  manager.Coin = Coin();
+  manager.Coin = Coin(e.Render().LoadSprite("art/ui/coin.svg"));
   manager.CaseFor = e.CreateObject("HopTrack");
   for (int i = 0; i < 2; ++i) {
     eng::GameObject* limit = e.CreateObject(i == 0 ? "HopLimitLeft" : "HopLimitRight");
