@@ -1,8 +1,10 @@
 // Spiral played through the frame from the house: the tower's steps and segments, the time scale, the
 // first tap, the jump, hazards and treats, and the world frozen outside a run.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +19,14 @@
 #include "services/ads.h"
 
 namespace {
+
+// This process's resident memory, kB (Linux).
+long ResidentKb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
 
 using State = MiniGameControl::MiniGmEnums;
 using Type = eng::PointerEvent::Type;
@@ -325,6 +335,7 @@ TEST_F(SpiralTest, TenMinutesHoldABoundedWorldAndThePathStaysOnTheCharacter) {
   TapCake();
   StepSeconds(12);  // eight segments and a treat's sparkle or two
   const int start = SceneObjects();
+  const long start_kb = ResidentKb();
   int most_objects = 0, most_tweens = 0, most_segments = 0;
   constexpr double kLongFrame = 0.125;
   for (int frame = 0; frame < kMinutes * 60 * 8; ++frame) {
@@ -343,6 +354,9 @@ TEST_F(SpiralTest, TenMinutesHoldABoundedWorldAndThePathStaysOnTheCharacter) {
   EXPECT_LT(most_objects, start + 30);
   EXPECT_LT(most_tweens, 10);
   EXPECT_GT(Tower().Position().y, 100 * SpiralManager::kClimb);
+#if !defined(__SANITIZE_ADDRESS__)  // its quarantine holds freed memory for a while
+  EXPECT_LT(ResidentKb() - start_kb, 16 * 1024) << "memory stays flat";
+#endif
   // A turn in fine frames: each hazard passing in front does so at the character's height.
   int passed = 0;
   std::vector<std::pair<eng::ObjectRef, float>> last;  // each hazard's x in the previous frame

@@ -3,8 +3,7 @@
 // the score, the start screen and the hint.
 //
 // Names a finger uses: "SpiralPlay" and "SpiralClose" on the start screen, "SpiralTap" (the whole
-// screen: a tap starts the tower, then jumps). "SpiralTower", "SpiralHero" and the segments
-// ("ChocolateTier", "BerryTier", ...) are listed by `dump` and `ui`.
+// screen: a tap starts the tower, then jumps). The character is "SpiralHero", the tower "SpiralTower".
 #pragma once
 
 #include "engine/engine.h"
