@@ -119,22 +119,20 @@ TEST_F(TaskContent, BoardsThresholdsAndLabelsAreWhole) {
 
 class TaskCatalogs : public test::EngineTest {};
 
-// Every prize a board can pay exists: the foods and the (room, class) pairs with items to win.
-TEST_F(TaskCatalogs, EveryPrizeOnABoardExists) {
+// Every prize of the kinds table exists: the foods and the (room, class) pairs with items to win.
+TEST_F(TaskCatalogs, EveryPrizeOfEveryKindExists) {
   const auto& foods = FoodScriptable::Shared()->FoodCollection;
   for (int f = 0; f <= rewards::kLastRandomFood; ++f) EXPECT_LT(f, static_cast<int>(foods.size()));
-  for (const auto& board : TaskBoards())
-    for (const content::house::TaskLine& line : board) {
-      const rewards::TaskKind& kind = *rewards::FindKind(line.kind);
-      SCOPED_TRACE(line.kind);
-      if (kind.prize == rewards::Prize::Food && kind.food != rewards::kRandomFood) {
-        EXPECT_LT(kind.food, static_cast<int>(foods.size()));
-      }
-      if (kind.prize != rewards::Prize::FreeItem) continue;
-      auto catalog = ChangeItemsScriptable::ForRoom(kind.room);
-      ASSERT_LT(kind.item_class, static_cast<int>(catalog->Classes.size()));
-      EXPECT_GE(catalog->Classes[kind.item_class].Items.size(), 2u);
+  for (const rewards::TaskKind& kind : rewards::TaskKinds()) {
+    SCOPED_TRACE(kind.kind);
+    if (kind.prize == rewards::Prize::Food && kind.food != rewards::kRandomFood) {
+      EXPECT_LT(kind.food, static_cast<int>(foods.size()));
     }
+    if (kind.prize != rewards::Prize::FreeItem) continue;
+    auto catalog = ChangeItemsScriptable::ForRoom(kind.room);
+    ASSERT_LT(kind.item_class, static_cast<int>(catalog->Classes.size()));
+    EXPECT_GE(catalog->Classes[kind.item_class].Items.size(), 2u);
+  }
 }
 
 // --- the board in the house ---------------------------------------------------------------------------
