@@ -99,6 +99,31 @@ TEST_F(Textures, LoadsInTheBackground) {
   EXPECT_EQ(cache->TextureSize(test::kTestSprite), (PixelSize{168, 112}));  // buckets 112 x 112
 }
 
+// Over the budget, the textures drawn longest ago go; one drawn in the last frame stays, and one
+// asked for again loads again.
+TEST_F(Textures, KeepsToItsByteBudgetDroppingThoseDrawnLongestAgo) {
+  const std::string a = "a.svg", b = "b.svg", c = "c.svg";
+  for (const std::string& path : {a, b, c}) assets.overrides[path] = assets.overrides[test::kTestSprite];
+  const size_t one = 112 * 75 * 4;  // each, asked at 100 x 60
+  cache = std::make_unique<plat::TextureCache>(renderer, assets, log, 2 * one);
+  cache->SetSynchronous(true);
+  auto frame = [&](std::initializer_list<std::string> drawn) {
+    cache->TakeReady();
+    for (const std::string& path : drawn) ASSERT_NE(cache->Get(path, 100, 60), nullptr) << path;
+  };
+  frame({a});
+  frame({b});
+  frame({c});
+  EXPECT_EQ(cache->Bytes(), 3 * one);  // over, until the next frame starts
+  frame({c});
+  EXPECT_EQ(cache->Bytes(), 2 * one);
+  EXPECT_EQ(cache->TextureSize(a), (PixelSize{}));  // drawn longest ago
+  EXPECT_EQ(cache->TextureSize(b), (PixelSize{112, 75}));
+  frame({a, b, c});  // all three in one frame: kept, though over
+  frame({a, b, c});
+  EXPECT_EQ(cache->Bytes(), 3 * one);
+}
+
 TEST_F(Textures, BitmapsKeepTheirOwnSize) {
   plat::Pixels red{5, 3, std::vector<uint8_t>(5 * 3 * 4, 255)};
   test::TempDir dir;

@@ -34,6 +34,13 @@ SDL_Surface* RasteriseSvg(const std::string& path, const std::string& bytes, int
   return surface;
 }
 
+// Bytes of a texture, 4 a pixel.
+size_t TextureBytes(SDL_Texture* texture) {
+  int w = 0, h = 0;
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  return static_cast<size_t>(w) * h * 4;
+}
+
 }  // namespace
 
 int RasterBucket(int px) {
@@ -44,8 +51,9 @@ int RasterBucket(int px) {
   return kMaxRasterSize;
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, const eng::AssetSource& assets, eng::Log& log)
-    : renderer_(renderer), assets_(assets), log_(log) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, const eng::AssetSource& assets, eng::Log& log,
+                           size_t byte_budget)
+    : renderer_(renderer), assets_(assets), log_(log), byte_budget_(byte_budget) {}
 
 TextureCache::~TextureCache() {
   {
@@ -81,7 +89,9 @@ void TextureCache::Request(const std::string& path, int raster_w, int raster_h) 
 
 SDL_Texture* TextureCache::Get(const std::string& path, int raster_w, int raster_h) {
   Request(path, raster_w, raster_h);
-  return entries_[path].texture.get();
+  Entry& e = entries_[path];
+  e.last_frame = frame_;
+  return e.texture.get();
 }
 
 PixelSize TextureCache::TextureSize(const std::string& path) const {
@@ -92,17 +102,6 @@ PixelSize TextureCache::TextureSize(const std::string& path) const {
   return size;
 }
 
-size_t TextureCache::Bytes() const {
-  size_t bytes = 0;
-  for (const auto& [path, e] : entries_)
-    if (e.texture) {
-      int w = 0, h = 0;
-      SDL_QueryTexture(e.texture.get(), nullptr, nullptr, &w, &h);
-      bytes += static_cast<size_t>(w) * h * 4;
-    }
-  return bytes;
-}
-
 bool TextureCache::TakeReady() {
   std::vector<Raster> ready;
   {
@@ -110,7 +109,22 @@ bool TextureCache::TakeReady() {
     ready.swap(done_);
   }
   for (Raster& r : ready) Finish(std::move(r));
+  KeepToBudget();
+  ++frame_;
   return !ready.empty();
+}
+
+void TextureCache::KeepToBudget() {
+  if (bytes_ <= byte_budget_) return;
+  std::vector<std::pair<uint64_t, Entry*>> held;
+  for (auto& [path, e] : entries_)
+    if (e.texture && e.last_frame + 1 < frame_) held.push_back({e.last_frame, &e});
+  std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [frame, e] : held) {
+    if (bytes_ <= byte_budget_) break;
+    bytes_ -= TextureBytes(e->texture.get());
+    *e = Entry{};  // asked for again, it loads again
+  }
 }
 
 TextureCache::Raster TextureCache::Rasterise(const eng::AssetSource& assets, Job job) {
@@ -142,12 +156,15 @@ void TextureCache::Finish(Raster raster) {
   }
   if (!texture) {
     e.failed = true;
+    bytes_ -= TextureBytes(e.texture.get());
     e.texture.reset();
     log_.Line("Could not load picture " + raster.job.path + ": " + raster.error);
     return;
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  bytes_ -= TextureBytes(e.texture.get());
+  bytes_ += TextureBytes(texture.get());
   e.texture = std::move(texture);
   e.texture_w = raster.job.width;
   e.texture_h = raster.job.height;
