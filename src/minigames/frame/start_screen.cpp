@@ -52,7 +52,7 @@ void BuildStartScreen(eng::Engine& e, eng::GameObject* canvas, MiniGameManager& 
   splash->SetActive(false);
   manager.Splash = splash;
 
-  eng::GameObject* hint = content::Group(e, p + "Hint", canvas, {0, 420});
+  eng::GameObject* hint = content::Group(e, p + "Hint", canvas, {0, look.hint_y});
   content::Picture(e, p + "HintPanel", hint, "ui/panel_small.svg", {});
   content::Label(e, p + "HintText", hint, look.hint, {0, 90}, {640, 160},
                  {.font_size = look.hint_font_size, .color = kInk, .outline = 0});

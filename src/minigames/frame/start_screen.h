@@ -21,6 +21,7 @@ struct StartScreenLook {
   std::string rules;
   std::string hint;
   float hint_font_size = 58;
+  float hint_y = 420;  // canvas units: the hint's height on the screen, clear of what the game shows
 };
 
 // Fills the manager's CollectText, Splash and Tutorial; the start screen and the hint start hidden.

@@ -247,7 +247,8 @@ void BuildScreen(eng::Engine& e, HopManager& manager) {
        .rules = "Press to start, then drag left or right to land on every stone. Grab "
                 "the coins and never miss a stone!",
        .hint = "Drag to steer onto the stones!",
-       .hint_font_size = 54});
+       .hint_font_size = 54,
+       .hint_y = -620});  // under the pet: the stones ahead stay in sight
 }
 
 }  // namespace
