@@ -135,16 +135,16 @@ void BuildSets(SpiralManager& manager) {
 
 // --- the effects ---------------------------------------------------------------------------------------
 
-eng::Template Burst(const char* name, const char* art, Color from, int count, bool realtime) {
+eng::Template Burst(const char* name, Color from, int count, float size, bool realtime) {
   return {name, [=](eng::GameObject& root) {
             auto* p = root.Add<eng::ParticleSystem>();
-            p->sprite = root.GetEngine().Render().LoadSprite(std::string("art/") + art);
+            p->sprite = root.GetEngine().Render().LoadSprite("art/ui/sparkle_small.svg");
             p->burst = count;
             p->duration = 0.8f;
-            p->lifetime = {0.4f, 0.8f};
-            p->speed = {1.5f, 3};
+            p->lifetime = {0.4f * size, 0.8f * size};
+            p->speed = {1.5f * size, 3 * size};
             p->gravity = {0, -1, 0};
-            p->start_size = {0.25f, 0.45f};
+            p->start_size = {0.25f * size, 0.45f * size};
             p->end_size = 0.3f;
             p->start_color = from;
             p->end_color = from.WithAlpha(0);
@@ -231,8 +231,8 @@ void BuildScene(eng::Engine& e) {
   manager->HowMuchCoins = 30;
   manager->CollectPoints = 2;
   manager->HintHoldsTime = true;
-  manager->Particle = {Burst("TreatSparkle", "ui/sparkle_small.svg", Color::Hex(0xFFE27A), 14, false),
-                       Burst("LostPuff", "ui/sparkle_small.svg", Color::Hex(0xF4A3B8), 22, true)};
+  manager->Particle = {Burst("TreatSparkle", Color::Hex(0xFFE27A), 14, 1, false),
+                       Burst("LostPuff", Color::Hex(0xFFD6E2), 28, 1.8f, true)};
 
   e.CreateObject("SpiralPhysics")->Add<eng::PhysicsWorld3D>()->gravity = {0, 0, 0};
   eng::GameObject* camera = e.CreateObject("SpiralCamera");
