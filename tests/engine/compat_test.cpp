@@ -9,6 +9,9 @@
 #include <random>
 #include <string>
 #include <vector>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace {
 
@@ -78,12 +81,33 @@ void CompareShortest() {
   }
 }
 
-TEST(Compat, ShortestTextIsTheStandardLibrarysForDoublesAndFloats) {
+// Some libraries a test binary may link (SoundTouch is built with -ffast-math) switch on
+// flush-to-zero and denormals-are-zero for the whole process when loaded; the C library's
+// conversions then read and write subnormals as 0 while the standard library's own do not.
+// Both sides are compared here in the default mode, as the conversions were written for.
+class Compat : public ::testing::Test {
+#if defined(__SSE__)
+ protected:
+  void SetUp() override {
+    saved_ = _mm_getcsr();
+    _mm_setcsr(saved_ & ~(kFlushToZero | kDenormalsAreZero));
+  }
+  void TearDown() override {
+    _mm_setcsr(saved_);
+  }
+
+ private:
+  static constexpr unsigned kFlushToZero = 0x8000, kDenormalsAreZero = 0x0040;
+  unsigned saved_ = 0;
+#endif
+};
+
+TEST_F(Compat, ShortestTextIsTheStandardLibrarysForDoublesAndFloats) {
   CompareShortest<double, uint64_t>();
   CompareShortest<float, uint32_t>();
 }
 
-TEST(Compat, GeneralTextWithAPrecisionIsTheStandardLibrarys) {
+TEST_F(Compat, GeneralTextWithAPrecisionIsTheStandardLibrarys) {
   for (double v : Table<double>()) {
     for (int precision : {1, 7, 17}) {
       char a[512], b[512];
@@ -94,7 +118,7 @@ TEST(Compat, GeneralTextWithAPrecisionIsTheStandardLibrarys) {
   }
 }
 
-TEST(Compat, TooSmallABufferIsRefused) {
+TEST_F(Compat, TooSmallABufferIsRefused) {
   char buf[3];
   EXPECT_EQ(eng::compat::ShortestToChars(buf, buf + sizeof buf, 0.125).ec, std::errc::value_too_large);
 }
@@ -114,7 +138,7 @@ void CompareParse(const std::string& text) {
         << '"' << text << '"';
 }
 
-TEST(Compat, ReadingIsTheStandardLibrarysAndRefusesWhatItRefuses) {
+TEST_F(Compat, ReadingIsTheStandardLibrarysAndRefusesWhatItRefuses) {
   const std::vector<std::string> texts{"0",
                                        "-0",
                                        "1.5",
