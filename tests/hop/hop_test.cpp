@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "content/scene_fixture.h"
 #include "engine/physics/collider_3d.h"
@@ -247,6 +249,31 @@ TEST_F(HopTest, TheStartScreenHasNoPlatformsAndItsHopRunsOnRealTime) {
   StepSeconds(0.5);
   EXPECT_EQ(Track().ChildCount(), 0) << "a touch on the start screen is no press";
   EXPECT_FALSE(HopManager::IsClicked);
+}
+
+// The track and the steering go by scaled seconds, not frames: 60 frames a second give what 30 give.
+TEST_F(HopTest, SixtyFramesASecondGiveWhatThirtyGive) {
+  std::vector<eng::Vec2> seen;  // the track's z and the character's x after 0.2 s of a drag
+  for (double dt : {1.0 / 30, 1.0 / 60}) {
+    FreshStart();
+    Enter();
+    auto frame = [&](std::vector<eng::PointerEvent> pointer) {
+      eng::FrameInput in;
+      in.dt = dt;
+      in.pointer = std::move(pointer);
+      E().Step(in);
+      clock.Advance(dt);
+    };
+    frame({{Type::Press, {0.5f, 0.7f}, 0}});
+    frame({{Type::Move, {0.9f, 0.7f}, 0}});
+    for (int i = 0, n = static_cast<int>(std::lround(0.2 / dt)); i < n; ++i) frame({});
+    seen.push_back({Track().Position().z, Character().Position().x});
+  }
+  // Within the length of one frame of 1/30 s (a push per frame would give twice the way at 60).
+  EXPECT_NEAR(seen[0].x, seen[1].x, 10 / 30.0f + 1e-4f);
+  EXPECT_NEAR(seen[0].y, seen[1].y, 5 / 30.0f + 1e-4f);
+  EXPECT_GT(seen[1].y, 0.8f);
+  EXPECT_LT(seen[0].y, 1.4f) << "short of the limit, so the steering's pace shows";
 }
 
 double ResidentMegabytes() {
