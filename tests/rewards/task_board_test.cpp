@@ -15,6 +15,7 @@
 #include "rewards/task_currect.h"
 #include "rewards/task_kinds.h"
 #include "rooms/kitchen/food_scriptable.h"
+#include "screens/games.h"
 #include "screens/ui_manager.h"
 #include "services/change_items_scriptable.h"
 
@@ -311,6 +312,18 @@ TEST_F(TaskBoardTest, ADoubleTapOnAnEntryMakesOneTripToItsGame) {
   EXPECT_EQ(Ads::CurrectMiniGame, 1);
   EXPECT_EQ(SavedInt("MiniGame"), 1);
   (void)chef;
+}
+
+// Every way into a game names it, so no older score is read for it.
+TEST_F(TaskBoardTest, EveryGameEnteredFromTheHouseIsTheOneItsResultCountsFor) {
+  StartHouse();
+  for (const minigames::MiniGameEntry& game : minigames::BuiltMiniGames()) {
+    if (game.index == minigames::kUnderTheSea) continue;  // the playground sets it
+    Ads::CurrectMiniGame = -1;
+    RoomManager::instance->GoToMiniGame(game.scene);
+    EXPECT_EQ(Ads::CurrectMiniGame, game.index) << game.scene;
+    RoomManager::instance->StopAllRoutines();  // stays in the house
+  }
 }
 
 // --- the rotation -------------------------------------------------------------------------------------

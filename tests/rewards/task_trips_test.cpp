@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "content/scene_fixture.h"
+#include "content/task_board.h"
 #include "house/room_manager.h"
 #include "rewards/spinner_control.h"
 #include "rewards/task_currect.h"
+#include "rooms/playground/play_ground_manager.h"
 #include "screens/ui_manager.h"
 #include "services/enum_control.h"
 
@@ -42,6 +44,21 @@ TEST_F(TaskTripsTest, TheStarTaskGoesUnderTheSeaThroughThePlayground) {
   EXPECT_TRUE(E().IsSceneLoaded("UnderTheSea"));
   EXPECT_EQ(Ads::CurrectMiniGame, 8);
   EXPECT_EQ(E().Saves().Load("MiniGame", 0), 0) << "the playground returns to the house, not the launcher";
+}
+
+// Stars taken under the sea count when the playground closes over the house (its unload runs the check).
+TEST_F(TaskTripsTest, StarsUnderTheSeaCountWhenThePlaygroundCloses) {
+  StartHouse();
+  E().LoadScene("PlayGround", eng::LoadMode::Additive);
+  StepSeconds(1.5);
+  Ads::CurrectMiniGame = 8;
+  Ads::HowMuchPoints = content::house::TaskThresholds()[8].HowMuch[0];
+  PlayGroundManager::instance->Unload();
+  StepSeconds(1);
+  EXPECT_EQ(Pending(), 1) << "the star task done: its spin is won";
+  EXPECT_EQ(Ads::CurrectMiniGame, -1);
+  StepSeconds(1);
+  EXPECT_TRUE(Shown("SpinnerPanel"));
 }
 
 // A spin won is kept until it has been spun: a restart before the spin offers it again, and the spin's
