@@ -49,7 +49,8 @@ void RoomManager::GoToScene(const std::string& what) {
 void RoomManager::GoToMiniGame(const std::string& what) {
   if (!game::SceneKnown(what)) return;
   // Every way into a game names it, so the result check never reads an older game's score.
-  if (const minigames::MiniGameEntry* game = minigames::FindMiniGame(what)) Ads::CurrectMiniGame = game->index;
+  if (const minigames::MiniGameEntry* game = minigames::FindMiniGame(what))
+    Ads::CurrectMiniGame = game->index;
   GetEngine().Tweens().CancelAll();
   SoundManager::PlayGlobal(0, 0, 1);
   StartRoutine(WaitForMini(what));
