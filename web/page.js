@@ -9,6 +9,13 @@
   const fill = document.getElementById('fill');
   const savedLabel = document.getElementById('saved');
   const SAVE_DIR = '/save';
+  // Tasks over 50 ms (a frame or a load step that stalls the page), for a person or a test to read.
+  window.petLongTasks = [];
+  if (window.PerformanceObserver && PerformanceObserver.supportedEntryTypes.includes('longtask')) {
+    new PerformanceObserver(function (list) {
+      for (const e of list.getEntries()) window.petLongTasks.push({ at: Math.round(e.startTime), ms: Math.round(e.duration) });
+    }).observe({ type: 'longtask', buffered: true });
+  }
 
   function showMessage(text) {
     message.textContent = text;
@@ -119,6 +126,13 @@
     onRuntimeInitialized: function () {
       cover.style.display = 'none';
       requestAnimationFrame(watchSaves);
+      // The game's loop draws its first frame in the next display frame.
+      requestAnimationFrame(function () {
+        requestAnimationFrame(function () {
+          window.petFirstFrame = performance.now();
+          console.log('First frame ' + Math.round(window.petFirstFrame) + ' ms after navigation');
+        });
+      });
     },
   };
 

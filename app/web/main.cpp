@@ -29,6 +29,7 @@ namespace {
 constexpr const char* kSaveDir = "/save";  // kept by the page in IndexedDB
 constexpr const char* kLogDir = "/tmp";    // not kept: the log's lines also reach the console
 constexpr const char* kAssetDir = "/assets";
+constexpr double kPictureMillisecondsAFrame = 12;
 
 // The host's files (analytics, the reminder schedule) go to the console on the web.
 class ConsoleFiles : public game::HostFiles {
@@ -83,8 +84,9 @@ WebApp::WebApp(bool test) : test_mode(test) {
     log.Line("No canvas could be drawn on: the game cannot start");
     return;
   }
-  // No threads on the web (they need cross-origin isolation): pictures load on the main thread.
-  video->SetSynchronous(true);
+  // No threads on the web (they need cross-origin isolation): pictures load on the main thread,
+  // a few milliseconds of each frame, so the loading screen keeps moving.
+  video->SetFrameBudget(kPictureMillisecondsAFrame);
   plat::CountInputEvents();
   log.Line("Renderer " + plat::RendererName());
 

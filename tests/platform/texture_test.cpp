@@ -124,6 +124,29 @@ TEST_F(Textures, KeepsToItsByteBudgetDroppingThoseDrawnLongestAgo) {
   EXPECT_EQ(cache->Bytes(), 3 * one);
 }
 
+TEST_F(Textures, WithAFrameBudgetPicturesFillInOverFramesOnTheCallingThread) {
+  // The browser's way: no worker threads; each TakeReady rasterises at least one waiting picture.
+  cache->SetFrameBudget(0.001);
+  const std::vector<std::string> paths = {"a.svg", "b.svg", "c.svg", "d.svg"};
+  for (const std::string& p : paths) assets.overrides[p] = test::ReadTestData("golden_sprite.svg");
+  for (const std::string& p : paths) EXPECT_EQ(cache->Get(p, 60, 40), nullptr);  // queued, not drawn yet
+  int frames = 0;
+  auto ready = [&] {
+    return std::count_if(paths.begin(), paths.end(), [&](auto& p) { return cache->Get(p, 60, 40); });
+  };
+  while (ready() < 4 && frames < 10) {
+    EXPECT_TRUE(cache->TakeReady());
+    ++frames;
+  }
+  EXPECT_EQ(ready(), 4);
+  EXPECT_GE(frames, 2) << "a budget of a microsecond takes one picture a frame";
+  // A screenshot wants everything at once: what still waits is rasterised there and then.
+  assets.overrides["e.svg"] = test::ReadTestData("golden_sprite.svg");
+  EXPECT_EQ(cache->Get("e.svg", 60, 40), nullptr);
+  cache->SetSynchronous(true);
+  EXPECT_NE(cache->Get("e.svg", 60, 40), nullptr);
+}
+
 TEST_F(Textures, BitmapsKeepTheirOwnSize) {
   plat::Pixels red{5, 3, std::vector<uint8_t>(5 * 3 * 4, 255)};
   test::TempDir dir;

@@ -4,34 +4,13 @@
 // Prints "N passed, N failed"; exits 1 when anything failed.
 'use strict';
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
 const { serve } = require('./serve.js');
+const { launch } = require('./browser.js');
 
 const SITE = path.resolve(process.argv[2] || path.join(__dirname, '../../build/web-site'));
 // A phone: 360 x 640 points at 1.5 pixels a point, so the game draws 540 x 960 as on the desktop.
 const PHONE = { width: 360, height: 640, deviceScaleFactor: 1.5, isMobile: true, hasTouch: true };
-
-function findChromium() {
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-      const file = path.join(dir, name);
-      if (fs.existsSync(file)) return file;
-    }
-  }
-  throw new Error('no chromium on the PATH');
-}
-
-async function launch() {
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'petgame-chromium-'));
-  const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args, userDataDir });
-  browser.userDataDir = userDataDir;
-  return browser;
-}
 
 // A page of the game in the test mode, with the runner's commands and real touches.
 class Game {

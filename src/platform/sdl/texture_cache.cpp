@@ -79,6 +79,10 @@ void TextureCache::Request(const std::string& path, int raster_w, int raster_h) 
     Finish(Rasterise(assets_, std::move(job)));
     return;
   }
+  if (frame_budget_ms_ > 0) {
+    waiting_.push_back(std::move(job));
+    return;
+  }
   if (workers_.empty()) StartWorkers();
   {
     std::lock_guard lock(mutex_);
@@ -102,6 +106,12 @@ PixelSize TextureCache::TextureSize(const std::string& path) const {
   return size;
 }
 
+void TextureCache::SetSynchronous(bool synchronous) {
+  synchronous_ = synchronous;
+  for (; synchronous_ && !waiting_.empty(); waiting_.pop_front())
+    Finish(Rasterise(assets_, std::move(waiting_.front())));
+}
+
 bool TextureCache::TakeReady() {
   std::vector<Raster> ready;
   {
@@ -109,9 +119,19 @@ bool TextureCache::TakeReady() {
     ready.swap(done_);
   }
   for (Raster& r : ready) Finish(std::move(r));
+  bool any = !ready.empty();
+  const uint64_t start = SDL_GetPerformanceCounter();
+  const double ticks_per_ms = SDL_GetPerformanceFrequency() / 1000.0;
+  while (!waiting_.empty() &&
+         (!any || (SDL_GetPerformanceCounter() - start) < frame_budget_ms_ * ticks_per_ms)) {
+    Job job = std::move(waiting_.front());
+    waiting_.pop_front();
+    Finish(Rasterise(assets_, std::move(job)));
+    any = true;
+  }
   KeepToBudget();
   ++frame_;
-  return !ready.empty();
+  return any;
 }
 
 void TextureCache::KeepToBudget() {

@@ -36,7 +36,11 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
 
   // Loads every texture at once, on the calling thread (screenshots, tests).
-  void SetSynchronous(bool synchronous) { synchronous_ = synchronous; }
+  void SetSynchronous(bool synchronous);
+  // Without threads (the browser): pictures are rasterised on the calling thread in TakeReady, the
+  // oldest first, until `milliseconds` of the frame are spent (at least one a frame), so a screen
+  // of new pictures fills in over a few frames while every frame stays short. 0: worker threads.
+  void SetFrameBudget(double milliseconds) { frame_budget_ms_ = milliseconds; }
   // Turns the rasters the workers finished into textures; true when there were any. Call at the
   // start of a frame: over the budget, it drops the textures drawn longest ago.
   bool TakeReady();
@@ -82,6 +86,8 @@ class TextureCache {
   size_t byte_budget_;
   size_t bytes_ = 0;
   uint64_t frame_ = 1;  // counts TakeReady calls
+  double frame_budget_ms_ = 0;
+  std::deque<Job> waiting_;  // with a frame budget: the jobs not yet rasterised
   std::unordered_map<std::string, Entry> entries_;
 
   std::mutex mutex_;  // guards jobs_, done_ and stopping_

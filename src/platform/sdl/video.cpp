@@ -434,6 +434,10 @@ void Video::SetTitle(const std::string& title) {
   if (window_) SDL_SetWindowTitle(window_.get(), title.c_str());
 }
 
+void Video::SetFrameBudget(double milliseconds) {
+  textures_->SetFrameBudget(milliseconds);
+}
+
 void Video::SetSynchronous(bool synchronous) {
   textures_->SetSynchronous(synchronous);
 }

@@ -97,6 +97,8 @@ class Video {
 
   // Every picture loads at once inside Draw instead of in the background.
   void SetSynchronous(bool synchronous);
+  // See TextureCache::SetFrameBudget.
+  void SetFrameBudget(double milliseconds);
   // Starts loading pictures before they are first drawn.
   void Prefetch(const std::vector<TextureRequest>& requests);
 
