@@ -215,8 +215,8 @@ eng::Routine TaskCurrect::WaitSec(std::string WhatCollect) {
   const minigames::MiniGameEntry* target = GameOf(kind->game);
   if (kind->game == minigames::kUnderTheSea) {
     // The playground opens over the house and closes back to it: no mini-game panel to reopen after.
-    hub->EDToDoList(0);
-    co_await eng::WaitRealtime(kLeaveWait + kGoWait);
+    // The list is gone before the next tap can reach it.
+    co_await hub->EDList(0);
     Ads::GoToUnderTheSea = true;
     BlackControl::EDBlack(true, 0);
     GetEngine().LoadScene("PlayGround", eng::LoadMode::Additive);
