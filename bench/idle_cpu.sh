@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Idle CPU (% of one core) and peak memory of the game in the house, beside the bare pet screen
 # (bench/bare_pet_screen.c), in a window under Xvfb and on SDL's dummy video driver; then the game
-# with its window unmapped (nothing can be seen). Needs Xvfb and xdotool.
+# with its window unmapped (nothing can be seen). The window's player is past the first run (the
+# stores set so by sqlite3), so the house idles with nothing over it. Needs Xvfb, xdotool, sqlite3.
 # Usage: bench/idle_cpu.sh [path/to/petgame]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,15 +18,22 @@ cpu() {  # pid seconds
 }
 peak() { awk '/VmHWM/ {print $2 " KB"}' /proc/$1/status; }
 
-# Play on the title screen (a first run: the gift box over the house), then what it shows, kept as $PET_BENCH_SHOTS/house.png if set.
+# A player past the first run: stores made by a short headless run, the first run marked done.
+returning_player() {  # data-dir
+  printf 'step 2\nquit\n' | SDL_AUDIODRIVER=dummy "$game" --headless --data-dir "$1" --assets "$assets" --script - >/dev/null
+  sqlite3 "$1/prefs.db" "insert or replace into entries values('IsTutorial',0,1),('NotFirstLaunch',0,1)"
+}
+
+# Play on the title screen, the day's reward closed, then what it shows, kept as $PET_BENCH_SHOTS/house.png if set.
 house() {
-  sleep 6; xdotool mousemove 270 760 click 1; sleep 6
+  sleep 6; xdotool mousemove 270 760 click 1; sleep 3; xdotool mousemove 457 249 click 1; sleep 6
   if [ -n "${PET_BENCH_SHOTS:-}" ]; then import -window root "$PET_BENCH_SHOTS/house.png"; fi
 }
 
 export DISPLAY=:${PET_BENCH_DISPLAY:-91}
 Xvfb "$DISPLAY" -screen 0 540x960x24 >/dev/null 2>&1 & xvfb=$!
 sleep 1
+returning_player "$work/window"
 "$game" --data-dir "$work/window" --assets "$assets" >/dev/null 2>&1 & g=$!
 house
 echo "window, idle house:   $(cpu $g 10) %   peak $(peak $g)"
