@@ -164,6 +164,16 @@ TEST_F(TaskBoardTest, TodaysBoardHasOneEntryPerTaskInOrderAndCountsTheOpenOnes) 
   EXPECT_FALSE(UIManager::InUI);
 }
 
+TEST_F(TaskBoardTest, TheEntriesSpeakTheLanguageSwitchedTo) {
+  StartHouse();
+  const std::string english = Entry(0)->Child(2)->Get<eng::Text>()->text;
+  TextManager::SetLanguage("local_fr");
+  Step();
+  const std::string french = Entry(0)->Child(2)->Get<eng::Text>()->text;
+  EXPECT_NE(french, english);
+  EXPECT_EQ(french, TextManager::GetText("TASK " + std::to_string(TaskBoards()[0][0].label)));
+}
+
 TEST_F(TaskBoardTest, ATaskReachingItsTargetPaysOnceShowsItsMarksAndOpensTheList) {
   StartHouse();
   const int ward = Position("wardrobeall");
