@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "engine/store/purchase.h"
-#include "state/stored_ranges.h"
 
 namespace test {
 
@@ -42,8 +41,8 @@ TempDir::~TempDir() {
 }
 
 void EngineTest::Start() {
-  saves = eng::SaveStore::Open(dir.file("save.db"), log, &game::StoredRanges());
-  prefs = eng::PrefStore::Open(dir.file("prefs.db"), log, &game::StoredRanges());
+  saves = eng::SaveStore::Open(dir.file("save.db"), log, parts.ranges);
+  prefs = eng::PrefStore::Open(dir.file("prefs.db"), log, parts.ranges);
   eng::FinishPurchase(*prefs, *saves);
   eng::EngineServices s;
   s.log = &log;
@@ -54,7 +53,7 @@ void EngineTest::Start() {
   s.saves = saves.get();
   s.prefs = prefs.get();
   s.seed = seed;
-  s.video = videos.get();
+  s.video = parts.videos.get();
   engine_ = std::make_unique<eng::Engine>(s);
 }
 

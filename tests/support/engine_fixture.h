@@ -19,10 +19,16 @@
 
 namespace test {
 
-// The video decoders of the tests' engines: FFmpeg's (support/test_videos.cpp) in the binaries that link
-// the platform; none (support/no_videos.cpp: a clip then fails to open, logged) in the binaries of the
-// layers below it.
-std::unique_ptr<eng::VideoDecoders> TestVideos();
+// What the layers above the engine give the tests' engines. Each test binary links one of:
+// support/game_parts.cpp (the whole game: FFmpeg's video decoders and the stored values' ranges),
+// support/state_parts.cpp (the ranges only) or support/engine_parts.cpp (neither) for the areas that
+// link only a lower layer. Without decoders a clip fails to open (logged); without ranges nothing read
+// is clamped.
+struct EngineParts {
+  std::unique_ptr<eng::VideoDecoders> videos;
+  const eng::ValueRanges* ranges = nullptr;
+};
+EngineParts TestEngineParts();
 
 class MemoryLog : public eng::Log {
  public:
@@ -73,7 +79,7 @@ class EngineTest : public ::testing::Test {
   MemoryLog log;
   eng::ManualClock clock{kStartMicros, 0};
   TestAssets assets;
-  std::unique_ptr<eng::VideoDecoders> videos = TestVideos();
+  EngineParts parts = TestEngineParts();
   std::unique_ptr<eng::SaveStore> saves;
   std::unique_ptr<eng::PrefStore> prefs;
   std::unique_ptr<eng::Engine> engine_;
