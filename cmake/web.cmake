@@ -60,6 +60,6 @@ function(pet_web_page target)
     -sENVIRONMENT=web
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/web/sdl2_library.js"
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=pet_sdl2_needs
-    -sEXPORTED_RUNTIME_METHODS=FS,ccall,cwrap
+    -sEXPORTED_RUNTIME_METHODS=FS,ENV,ccall,cwrap
     -sEXPORTED_FUNCTIONS=_main,_pet_command,_pet_finger_events,_pet_mouse_events)
 endfunction()

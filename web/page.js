@@ -77,7 +77,9 @@
 
   window.Module = {
     canvas: document.getElementById('canvas'),
-    arguments: testMode ? ['--test-mode'] : [],
+    // The test mode: ?test, optionally &clock=EPOCH_SECONDS (the manual clock's start) and
+    // &renderer=software (SDL's software renderer, as the desktop's headless screenshots).
+    arguments: !testMode ? [] : ['--test-mode'].concat(params.has('clock') ? ['--clock', params.get('clock')] : []),
     print: function (text) { console.log(text); },
     printErr: function (text) { console.log(text); },
     setStatus: function (text) {
@@ -86,6 +88,7 @@
     },
     preRun: [function () {
       // Before the game runs: this tab holds the save, and the save is read from IndexedDB.
+      if (testMode && params.get('renderer') === 'software') Module.ENV.SDL_RENDER_DRIVER = 'software';
       Module.addRunDependency('save');
       FS.mkdir(SAVE_DIR);
       FS.mount(IDBFS, {}, SAVE_DIR);

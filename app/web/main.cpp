@@ -1,10 +1,12 @@
 // The game in a browser page (the web build's executable). The window is the page's canvas; the
 // saves live in /save, a folder the page keeps in IndexedDB and has loaded before main runs; the
 // log goes to the browser's console.
-//   --test-mode   the page drives the runner (step, clock, dump, ui, screenshot, ...) through
+//   --test-mode [--clock EPOCH_SECONDS]
+//                 the page drives the runner (step, clock, dump, ui, screenshot, ...) through
 //                 pet_command: fixed frames on a manual clock, the touches the browser's own.
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "engine/store/purchase.h"
 #include "engine/store/save_store.h"
 #include "game/game.h"
+#include "game/script.h"
 #include "host/desktop_host.h"
 #include "host/headless_host.h"
 #include "platform/sdl/audio_out.h"
@@ -44,7 +47,7 @@ class ConsoleFiles : public game::HostFiles {
 
 // Everything the page keeps running after main returns.
 struct WebApp {
-  explicit WebApp(bool test_mode);
+  WebApp(bool test_mode, std::optional<int64_t> clock);
 
   bool test_mode;
   plat::FileLog log{kLogDir};
@@ -67,7 +70,8 @@ struct WebApp {
   plat::LoopHooks hooks;
 };
 
-WebApp::WebApp(bool test) : test_mode(test) {
+WebApp::WebApp(bool test, std::optional<int64_t> clock) : test_mode(test) {
+  if (clock) manual_clock.Set(*clock * 1000000);
   const eng::ValueRanges& ranges = game::StoredRanges();
   const std::string dir = kSaveDir;
   saves = eng::SaveStore::Open(dir + "/save.db", log, &ranges, true);
@@ -123,7 +127,9 @@ WebApp::WebApp(bool test) : test_mode(test) {
   }
 
   desktop_host.on_move_to_back = [this] { log.Line("moveToBack: the browser keeps the page"); };
-  desktop_host.on_open_link = [this](const std::string& url) { log.Line("Link: " + url); };
+  desktop_host.on_open_link = [this](const std::string& url) {
+    if (!plat::OpenUrl(url)) log.Line("Link not opened: " + url);  // a new tab
+  };
   desktop_host.on_strip = [this](const game::HostStrip& strip) {
     const auto place = !strip.shown ? plat::BannerPlace::None
                        : strip.top  ? plat::BannerPlace::Top
@@ -142,6 +148,10 @@ WebApp::WebApp(bool test) : test_mode(test) {
 
 int main(int argc, char** argv) {
   const bool test_mode = argc > 1 && std::string(argv[1]) == "--test-mode";
-  new WebApp(test_mode);  // lives as long as the page
+  std::optional<int64_t> clock;
+  int64_t seconds = 0;
+  if (test_mode && argc > 3 && std::string(argv[2]) == "--clock" && game::ParseClockSeconds(argv[3], seconds))
+    clock = seconds;
+  new WebApp(test_mode, clock);  // lives as long as the page
   return 0;
 }

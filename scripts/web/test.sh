@@ -9,6 +9,8 @@ if grep -rn "__EMSCRIPTEN__" --include='*.h' --include='*.cpp' --include='*.c' s
   echo "web: only src/platform/ and src/engine/compat.h may ask for __EMSCRIPTEN__" >&2
   exit 1
 fi
+# The desktop's headless game, whose screenshots the web build's are compared with.
+[ -x build/release/petgame ] || { cmake --preset release >/dev/null && cmake --build --preset release --target petgame; }
 SITE=$ROOT/build/web-site
 ./scripts/build-web.sh "$SITE"
 (cd web/test && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)

@@ -140,11 +140,15 @@ TEST_F(Textures, WithAFrameBudgetPicturesFillInOverFramesOnTheCallingThread) {
   }
   EXPECT_EQ(ready(), 4);
   EXPECT_GE(frames, 2) << "a budget of a microsecond takes one picture a frame";
-  // A screenshot wants everything at once: what still waits is rasterised there and then.
-  assets.overrides["e.svg"] = test::ReadTestData("golden_sprite.svg");
-  EXPECT_EQ(cache->Get("e.svg", 60, 40), nullptr);
+  // A screenshot wants everything at once: what still waits is rasterised at the frame's start.
+  for (const char* p : {"e.svg", "f.svg"}) {
+    assets.overrides[p] = test::ReadTestData("golden_sprite.svg");
+    EXPECT_EQ(cache->Get(p, 60, 40), nullptr);
+  }
   cache->SetSynchronous(true);
+  EXPECT_TRUE(cache->TakeReady());  // so the frame knows pictures arrived
   EXPECT_NE(cache->Get("e.svg", 60, 40), nullptr);
+  EXPECT_NE(cache->Get("f.svg", 60, 40), nullptr);
 }
 
 TEST_F(Textures, BitmapsKeepTheirOwnSize) {

@@ -4,6 +4,8 @@
 // Prints "N passed, N failed"; exits 1 when anything failed.
 'use strict';
 const fs = require('fs');
+const os = require('os');
+const { spawnSync } = require('child_process');
 const path = require('path');
 const { serve } = require('./serve.js');
 const { launch } = require('./browser.js');
@@ -14,13 +16,14 @@ const PHONE = { width: 360, height: 640, deviceScaleFactor: 1.5, isMobile: true,
 
 // A page of the game in the test mode, with the runner's commands and real touches.
 class Game {
-  static async open(browser, url) {
+  // `browser`: a browser or one of its contexts (a profile of its own).
+  static async open(browser, url, query = '', viewport = PHONE) {
     const page = await browser.newPage();
     const game = new Game(page);
     page.on('console', (m) => game.log.push(m.text()));
     page.on('pageerror', (e) => game.log.push('page error: ' + e.message));
-    await page.setViewport(PHONE);
-    await page.goto(url + '?test');
+    await page.setViewport(viewport);
+    await page.goto(url + '?test' + query);
     await Game.ready(page);
     return game;
   }
@@ -241,6 +244,101 @@ async function saveChecks(browser, url, game) {
   return game;
 }
 
+// The same runner script on the desktop's headless game and in the page's test mode (software
+// renderer, the same clock and seed), its screenshots compared.
+const SHOT_CLOCK = 1798200000;
+const SHOT_SCRIPT = ['wait 3.5', 'tap-object StartButton', 'wait 1', 'tap-object IntroBox', 'wait 6',
+  'wait 1.5', 'tap-object SkipTutorial', 'wait 16', 'tap-object LevelUpClose',
+  'wait 2', 'screenshot house.png', 'tap-object KitchenButton', 'wait 1', 'tap-object ShopButton', 'wait 1',
+  'screenshot shop.png'];
+const DESKTOP_GAME = process.env.PET_DESKTOP_GAME || path.join(__dirname, '../../build/release/petgame');
+const ASSETS = path.join(__dirname, '../../assets');
+
+function desktopShots() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'petgame-shots-'));
+  const script = SHOT_SCRIPT.map((l) => l.replace(/^screenshot (.*)$/, (m, f) => 'screenshot ' + path.join(dir, f)));
+  fs.writeFileSync(path.join(dir, 'run.script'), script.join('\n') + '\n');
+  // The desktop's assets without the tutorial video, which the web build does not play yet: the
+  // first run then goes the same way on both.
+  const assets = path.join(dir, 'assets');
+  fs.mkdirSync(assets);
+  for (const entry of fs.readdirSync(ASSETS))
+    if (entry !== 'video') fs.symlinkSync(path.join(ASSETS, entry), path.join(assets, entry));
+  const run = spawnSync(DESKTOP_GAME, ['--headless', '--data-dir', path.join(dir, 'data'), '--clock', String(SHOT_CLOCK),
+    '--assets', assets, '--script', path.join(dir, 'run.script')], { encoding: 'utf8' });
+  expect(run.status === 0, 'the desktop game ' + DESKTOP_GAME + ' failed: ' + (run.error || run.stderr));
+  const shots = { house: fs.readFileSync(path.join(dir, 'house.png')), shop: fs.readFileSync(path.join(dir, 'shop.png')) };
+  fs.rmSync(dir, { recursive: true, force: true });
+  return shots;
+}
+
+async function webShots(browser, url) {
+  const context = await browser.createBrowserContext();
+  // SDL's software renderer draws at the page's points: 540 x 960 at one pixel a point.
+  const game = await Game.open(context, url, '&renderer=software&clock=' + SHOT_CLOCK,
+    { ...PHONE, width: 540, height: 960, deviceScaleFactor: 1 });
+  const page = game.page;
+  for (const line of SHOT_SCRIPT) {
+    await game.cmd(line.replace(/^screenshot (.*)$/, 'screenshot /tmp/$1'));
+  }
+  const read = async (f) => Buffer.from(await page.evaluate((p) => window.petReadFile(p), '/tmp/' + f));
+  const shots = { house: await read('house.png'), shop: await read('shop.png'), log: game.log };
+  if (process.env.PET_WEB_SHOTS) {
+    fs.mkdirSync(process.env.PET_WEB_SHOTS, { recursive: true });
+    for (const n of ['house', 'shop']) fs.writeFileSync(path.join(process.env.PET_WEB_SHOTS, 'web_' + n + '.png'), shots[n]);
+  }
+  await context.close();
+  return shots;
+}
+
+// Mean absolute difference of the colour channels (0..255) and the share of pixels off by more
+// than 48 in some channel; decoded by the browser.
+async function difference(page, a, b) {
+  return page.evaluate(async (a64, b64) => {
+    const pixels = async (b64) => {
+      const bitmap = await createImageBitmap(new Blob([Uint8Array.from(atob(b64), (c) => c.charCodeAt(0))]));
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      return context.getImageData(0, 0, bitmap.width, bitmap.height);
+    };
+    const [p, q] = [await pixels(a64), await pixels(b64)];
+    if (p.width !== q.width || p.height !== q.height) return { size: [p.width, p.height, q.width, q.height] };
+    let sum = 0, off = 0;
+    for (let i = 0; i < p.data.length; i += 4) {
+      let worst = 0;
+      for (let c = 0; c < 3; ++c) {
+        const d = Math.abs(p.data[i + c] - q.data[i + c]);
+        sum += d;
+        worst = Math.max(worst, d);
+      }
+      if (worst > 48) ++off;
+    }
+    const n = p.width * p.height;
+    return { mean: sum / (3 * n), off: off / n };
+  }, a.toString('base64'), b.toString('base64'));
+}
+
+async function screenshotChecks(browser, url, game) {
+  let desktop, web;
+  await check('screenshots: the house and the supermarket look as on the desktop (mean < 1.5, under 1% off by > 48)', async () => {
+    desktop = desktopShots();
+    web = await webShots(browser, url);
+    for (const name of ['house', 'shop']) {
+      const d = await difference(game.page, desktop[name], web[name]);
+      console.log('  ' + name + ': ' + JSON.stringify(d));
+      expect(d.mean < 1.5 && d.off < 0.01, name + ' differs: ' + JSON.stringify(d));
+    }
+    expect(web.log.some((l) => l === 'Renderer software'), 'not drawn in software: ' + web.log.filter((l) => /^Renderer/.test(l)));
+  });
+  await check('screenshots: the comparison tells the house from the supermarket', async () => {
+    expect(desktop && web, 'no screenshots');
+    const d = await difference(game.page, desktop.house, web.shop);
+    console.log('  house against supermarket: ' + JSON.stringify(d));
+    expect(!(d.mean < 1.5 && d.off < 0.01), 'the house passed for the supermarket: ' + JSON.stringify(d));
+  });
+}
+
 async function main() {
   const site = await serve(SITE);
   const browser = await launch();
@@ -293,6 +391,7 @@ async function main() {
       expect(counts.fingers > 0 && counts.mice === 0, JSON.stringify(counts));
     });
     game = await saveChecks(browser, site.url, game);
+    await screenshotChecks(browser, site.url, game);
   } finally {
     await browser.close();
     site.close();

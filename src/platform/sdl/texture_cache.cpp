@@ -106,12 +106,6 @@ PixelSize TextureCache::TextureSize(const std::string& path) const {
   return size;
 }
 
-void TextureCache::SetSynchronous(bool synchronous) {
-  synchronous_ = synchronous;
-  for (; synchronous_ && !waiting_.empty(); waiting_.pop_front())
-    Finish(Rasterise(assets_, std::move(waiting_.front())));
-}
-
 bool TextureCache::TakeReady() {
   std::vector<Raster> ready;
   {
@@ -122,8 +116,9 @@ bool TextureCache::TakeReady() {
   bool any = !ready.empty();
   const uint64_t start = SDL_GetPerformanceCounter();
   const double ticks_per_ms = SDL_GetPerformanceFrequency() / 1000.0;
+  // Synchronous (a screenshot): everything still waiting, now.
   while (!waiting_.empty() &&
-         (!any || (SDL_GetPerformanceCounter() - start) < frame_budget_ms_ * ticks_per_ms)) {
+         (synchronous_ || !any || (SDL_GetPerformanceCounter() - start) < frame_budget_ms_ * ticks_per_ms)) {
     Job job = std::move(waiting_.front());
     waiting_.pop_front();
     Finish(Rasterise(assets_, std::move(job)));

@@ -36,7 +36,7 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
 
   // Loads every texture at once, on the calling thread (screenshots, tests).
-  void SetSynchronous(bool synchronous);
+  void SetSynchronous(bool synchronous) { synchronous_ = synchronous; }
   // Without threads (the browser): pictures are rasterised on the calling thread in TakeReady, the
   // oldest first, until `milliseconds` of the frame are spent (at least one a frame), so a screen
   // of new pictures fills in over a few frames while every frame stays short. 0: worker threads.
