@@ -57,6 +57,7 @@
       } else {
         saves.acknowledged = number;
         savedLabel.dataset.acknowledged = String(number);
+        if (testMode) savedLabel.textContent = 'saved ' + number;
         console.log('Saves: sync ' + number + ' completed');
       }
       if (saves.pending) { saves.pending = false; sync(); }
