@@ -177,4 +177,36 @@ TEST_F(LoadClip, LoadsFromTheAssetsOnceAndLogsWhatCannotBeLoaded) {
   EXPECT_EQ(log.lines.size(), lines);
 }
 
+TEST_F(LoadClip, OverTheByteBudgetTheClipsNobodyHoldsGoLeastRecentlyAskedFirst) {
+  auto tone = [](int, int) { return 0.1; };
+  for (const char* name : {"a", "b", "c"})
+    assets.overrides[std::string("sounds/") + name + ".wav"] = MakeWav(WavLayout{.frames = 1000}, tone);
+  const size_t clip = 2000;  // 1000 frames of 16-bit mono
+  Audio().SetClipByteBudget(2 * clip);
+
+  auto held = Audio().LoadClip("sounds/a.wav");  // held, as a source holds its clip
+  Audio().LoadClip("sounds/b.wav");
+  Audio().LoadClip("sounds/a.wav");  // asked again: b is now the oldest
+  EXPECT_EQ(Audio().ClipBytes(), 2 * clip);
+  Audio().LoadClip("sounds/c.wav");
+  EXPECT_EQ(Audio().ClipBytes(), 2 * clip);  // b went, not the held a
+  EXPECT_EQ(Audio().LoadClip("sounds/a.wav"), held);
+  EXPECT_FALSE(log.Contains("over their budget"));
+
+  // Every clip held and over the budget: they stay, and one line says so while it lasts.
+  std::vector<std::shared_ptr<eng::AudioClip>> all;
+  for (const char* name : {"a", "b", "c"})
+    all.push_back(Audio().LoadClip(std::string("sounds/") + name + ".wav"));
+  EXPECT_EQ(Audio().ClipBytes(), 3 * clip);
+  EXPECT_TRUE(log.Contains("Sounds over their budget: 6000 bytes in use, 4000 allowed"));
+  size_t lines = log.lines.size();
+  Audio().SetClipByteBudget(clip);
+  EXPECT_EQ(log.lines.size(), lines);
+  all.clear();
+  held.reset();
+  Audio().SetClipByteBudget(clip);
+  EXPECT_EQ(Audio().ClipBytes(), clip);
+  ASSERT_TRUE(Audio().LoadClip("sounds/a.wav"));  // loads again from the file
+}
+
 }  // namespace

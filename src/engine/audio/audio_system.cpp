@@ -71,7 +71,8 @@ MixerGroup& AudioSystem::Group(const std::string& name, const std::string& paren
 
 std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
   auto [it, fresh] = clips_.try_emplace(path);
-  if (!fresh) return it->second;
+  it->second.asked = ++clip_asks_;
+  if (!fresh) return it->second.clip;
   std::optional<std::string> bytes = engine_.Assets().Read(path);
   if (!bytes) {
     engine_.LogLine("Sound not loaded: " + path + " is missing");
@@ -80,15 +81,39 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
   WavResult wav = DecodeWav(*bytes, std::filesystem::path(path).stem().string());
   if (!wav.problem.empty())
     engine_.LogLine("Sound " + path + (wav.clip ? " loaded, but " : " not loaded: ") + wav.problem);
-  it->second = wav.clip;
+  it->second.clip = wav.clip;
+  if (wav.clip) {
+    clip_bytes_ += wav.clip->Data().size_bytes();
+    KeepClipsToBudget();  // `wav` holds the new clip, so it stays
+  }
   return wav.clip;
 }
 
-size_t AudioSystem::ClipBytes() const {
-  size_t bytes = 0;
-  for (const auto& [path, clip] : clips_)
-    if (clip) bytes += clip->Data().size_bytes();
-  return bytes;
+void AudioSystem::SetClipByteBudget(size_t bytes) {
+  clip_byte_budget_ = bytes;
+  KeepClipsToBudget();
+}
+
+void AudioSystem::KeepClipsToBudget() {
+  if (clip_bytes_ <= clip_byte_budget_) {
+    over_budget_logged_ = false;
+    return;
+  }
+  std::vector<std::map<std::string, CachedClip>::iterator> unheld;
+  for (auto it = clips_.begin(); it != clips_.end(); ++it)
+    if (it->second.clip && it->second.clip.use_count() == 1) unheld.push_back(it);
+  std::sort(unheld.begin(), unheld.end(),
+            [](const auto& a, const auto& b) { return a->second.asked < b->second.asked; });
+  for (auto it : unheld) {
+    if (clip_bytes_ <= clip_byte_budget_) break;
+    clip_bytes_ -= it->second.clip->Data().size_bytes();
+    clips_.erase(it);
+  }
+  bool over = clip_bytes_ > clip_byte_budget_;
+  if (over && !over_budget_logged_)
+    engine_.LogLine("Sounds over their budget: " + std::to_string(clip_bytes_) + " bytes in use, " +
+                    std::to_string(clip_byte_budget_) + " allowed");
+  over_budget_logged_ = over;
 }
 
 const ClipLibraryIndex& AudioSystem::LibraryIndex() {

@@ -7,6 +7,8 @@
 // crossfade) across a big gap, so no render pattern changes what the game's logic sees.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +25,10 @@ namespace eng {
 
 class Engine;
 class AudioSource;
+
+// Bytes of samples the clip cache keeps, at any view size: the house holds about 7.4 MiB, 16-bit;
+// a mini-game's sounds come on top, and the house's stay for the way back.
+inline constexpr size_t kClipByteBudget = size_t{16} << 20;
 
 class AudioSystem {
  public:
@@ -41,8 +47,12 @@ class AudioSystem {
   // A WAV file under assets/ ("sounds/ui_click.wav"), kept by path. None, and a log line, when it is
   // missing or cannot be read; a failed load is not tried again.
   std::shared_ptr<AudioClip> LoadClip(const std::string& path);
-  // Bytes of samples held by the clips loaded from files (kept for the run, shared by every scene).
-  size_t ClipBytes() const;
+  // Bytes of samples held by the clips loaded from files (shared by every scene).
+  size_t ClipBytes() const { return clip_bytes_; }
+  // Over `bytes`, the clips only the cache holds go, those asked for longest ago first (asked for
+  // again, they load again). A clip a source or a library holds stays: dropping it would free
+  // nothing. When those alone are over, a log line says so.
+  void SetClipByteBudget(size_t bytes);
   // A library of sounds/libraries.json by name, its clips loaded on first use. None (logged) when
   // it is not listed.
   std::shared_ptr<const ClipLibrary> Library(const std::string& name);
@@ -89,11 +99,21 @@ class AudioSystem {
   void RenderTrack(Track& track, float* out, int frames);
   void RenderBuses(float* out, int frames);
   const ClipLibraryIndex& LibraryIndex();
+  void KeepClipsToBudget();
+
+  struct CachedClip {
+    std::shared_ptr<AudioClip> clip;  // none when the load failed (not tried again)
+    uint64_t asked = 0;               // the LoadClip call it was last asked for in
+  };
 
   Engine& engine_;
   std::map<std::string, std::unique_ptr<MixerGroup>> groups_;
   MixerGroup* master_;
-  std::map<std::string, std::shared_ptr<AudioClip>> clips_;
+  std::map<std::string, CachedClip> clips_;
+  size_t clip_bytes_ = 0;
+  size_t clip_byte_budget_ = kClipByteBudget;
+  uint64_t clip_asks_ = 0;
+  bool over_budget_logged_ = false;  // once per time over, not once per load
   std::optional<ClipLibraryIndex> library_index_;
   std::map<std::string, std::shared_ptr<const ClipLibrary>> libraries_;
   std::vector<Track> tracks_;
