@@ -13,8 +13,18 @@
 
 namespace eng {
 
+// Bullet's default pools hold 4096 contacts and as many pair algorithms, megabytes written through
+// whenever a scene is built; our scenes touch a few dozen pairs, and past the pools Bullet takes
+// from the heap.
+inline btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 struct PhysicsWorld3D::Bullet {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{SmallPools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
