@@ -63,3 +63,26 @@ function(pet_web_page target)
     -sEXPORTED_RUNTIME_METHODS=FS,ENV,ccall,cwrap
     -sEXPORTED_FUNCTIONS=_main,_pet_command,_pet_finger_events,_pet_mouse_events)
 endfunction()
+
+# The engine's own tests (tests/engine, animation, audio and physics) in one binary that node runs,
+# on Debian's GoogleTest sources. Left out: compat_test (it compares the stand-ins with the float
+# text of a library that has it, which this one lacks) and the store tests (written for the
+# desktop's WAL stores and its file system).
+function(pet_web_node_tests)
+  set(gtest /usr/src/googletest/googletest)
+  if(NOT EXISTS ${gtest}/src/gtest-all.cc)
+    return()
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS tests/engine/*.cpp tests/animation/*.cpp tests/audio/*.cpp
+    tests/physics/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "compat_test\\.cpp$")
+  add_executable(engine_node_tests ${sources} tests/support/engine_fixture.cpp
+    tests/support/engine_parts.cpp ${gtest}/src/gtest-all.cc ${gtest}/src/gtest_main.cc)
+  target_include_directories(engine_node_tests PRIVATE ${gtest}/include ${gtest} tests)
+  target_compile_definitions(engine_node_tests PRIVATE GTEST_HAS_PTHREAD=0
+    PET_ASSET_DIR="${PET_ASSET_DIR}" PET_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data" PET_GAME_BINARY="")
+  target_link_libraries(engine_node_tests PRIVATE petengine)
+  # The machine's own files through node, as the desktop's tests see them.
+  target_link_options(engine_node_tests PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+    -sTOTAL_STACK=4194304 -sEXIT_RUNTIME=1)
+endfunction()

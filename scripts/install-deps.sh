@@ -18,7 +18,7 @@ PACKAGES=(
 )
 if [ "${1:-}" = "web" ]; then
   # dpkg-dev unpacks the libraries' source packages; tcl generates SQLite's amalgamation.
-  PACKAGES=(emscripten binaryen cmake ninja-build pkg-config dpkg-dev tcl build-essential nlohmann-json3-dev chromium nodejs)
+  PACKAGES=(emscripten binaryen cmake ninja-build pkg-config dpkg-dev tcl build-essential nlohmann-json3-dev googletest chromium nodejs)
 fi
 
 missing=()

@@ -13,5 +13,8 @@ fi
 [ -x build/release/petgame ] || { cmake --preset release >/dev/null && cmake --build --preset release --target petgame; }
 SITE=$ROOT/build/web-site
 ./scripts/build-web.sh "$SITE"
+# The engine's tests, built for the web and run by node.
+cmake --build build/web -j "${JOBS:-6}" -t engine_node_tests
+NODE_PATH=/usr/share/nodejs node --no-experimental-fetch build/web/engine_node_tests.js --gtest_brief=1
 (cd web/test && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
 node web/test/e2e.js "$SITE"
