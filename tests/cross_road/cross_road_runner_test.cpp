@@ -53,19 +53,12 @@ TEST(CrossRoadRun, AVisitFromTheHousePaysItsScoreOnce) {
   }
   ASSERT_FALSE(scored.is_null()) << "never reached the coin";
   // No more taps: a traveller or the camera's creep ends the run.
-  Json over;
-  for (int second = 0; second < 20; ++second) {
-    game.Send("wait 1\n");
-    std::optional<Json> d = game.Dump();
-    ASSERT_TRUE(d);
-    over = *d;
-    if (over["minigame"]["state"] == "GameOver") break;
-  }
-  game.Send("tap-object PayContinueButton\nwait 1\n");
-  Json continued = *game.Dump();
-  game.Send("tap-object PauseButton\nwait 0.5\ntap-object ExitButton\nwait 2\n");
-  Json home = *game.Dump();
-  EXPECT_EQ(game.Quit(), 0);
+  std::optional<Json> last = test::WaitForGameOver(game, "wait 1\n", 20);
+  ASSERT_TRUE(last);
+  Json over = *last;
+  test::VisitEnd end = test::ContinueOnceAndLeave(game);
+  Json& continued = end.continued;
+  Json& home = end.home;
 
   int coins = start["wallet"]["coins"];
   EXPECT_EQ(start["active_scene"], "CrossRoad");
@@ -75,15 +68,9 @@ TEST(CrossRoadRun, AVisitFromTheHousePaysItsScoreOnce) {
   EXPECT_EQ(points, 5) << "the coin of the fourth obstacle lane";
   EXPECT_EQ(over["minigame"]["state"], "GameOver");
 
-  EXPECT_EQ(continued["minigame"]["state"], "EnterPanel");
-  EXPECT_EQ(continued["wallet"]["coins"], coins - 30) << "the continue was paid once";
+  test::ExpectPaidOnce(end, coins, points);
   EXPECT_EQ(continued["minigame"]["game"]["character_x"], 0) << "fresh lanes from x -20";
   EXPECT_EQ(continued["minigame"]["game"]["lanes"][0], -20);
-  EXPECT_EQ(continued["minigame"]["points"], points) << "a continue keeps the score";
-
-  EXPECT_EQ(home["active_scene"], "Main");
-  EXPECT_EQ(home["wallet"]["coins"], coins - 30 + points) << "the score reached the wallet once";
-  EXPECT_EQ(home["minigame"]["how_much_points"], 0) << "read by the task board's result check";
   EXPECT_EQ(home["minigame"]["current"], -1);
 }
 

@@ -75,11 +75,9 @@ TEST(FlipTheFrogRun, AVisitFromTheHousePaysItsScoreOnce) {
     game.Send(Fling(hop % 2 ? -800 : 800, 0));
   }
   Json over = *game.Dump();
-  game.Send("tap-object PayContinueButton\nwait 1\n");
-  Json continued = *game.Dump();
-  game.Send("tap-object PauseButton\nwait 0.5\ntap-object ExitButton\nwait 2\n");
-  Json home = *game.Dump();
-  EXPECT_EQ(game.Quit(), 0);
+  test::VisitEnd end = test::ContinueOnceAndLeave(game);
+  Json& continued = end.continued;
+  Json& home = end.home;
 
   int coins = start["wallet"]["coins"];
   EXPECT_EQ(start["active_scene"], "Space Ranger");
@@ -90,14 +88,8 @@ TEST(FlipTheFrogRun, AVisitFromTheHousePaysItsScoreOnce) {
   EXPECT_EQ(over["minigame"]["state"], "GameOver") << "the frog ended on the spikes";
   EXPECT_EQ(over["minigame"]["game"]["stones"], 0) << over["minigame"].dump();
 
-  EXPECT_EQ(continued["minigame"]["state"], "EnterPanel");
-  EXPECT_EQ(continued["wallet"]["coins"], coins - 30) << "the continue was paid once";
+  test::ExpectPaidOnce(end, coins, points);
   EXPECT_EQ(continued["minigame"]["game"]["stones"], 3);
-  EXPECT_EQ(continued["minigame"]["points"], points) << "a continue keeps the score";
-
-  EXPECT_EQ(home["active_scene"], "Main");
-  EXPECT_EQ(home["wallet"]["coins"], coins - 30 + points) << "the score reached the wallet once";
-  EXPECT_EQ(home["minigame"]["how_much_points"], 0) << "read by the task board's result check";
   EXPECT_EQ(home["minigame"]["current"], -1);
 }
 

@@ -60,19 +60,11 @@ TEST(HopRun, AVisitFromTheHousePaysItsScoreOnce) {
   finger = Steer(game, finger, scored, 300);
   // Let go: the character keeps its x and the next stone elsewhere is missed.
   game.Send("release " + std::to_string(finger) + " 0.7\n");
-  Json over;
-  for (int second = 0; second < 40; ++second) {
-    game.Send("wait 0.5\n");
-    std::optional<Json> d = game.Dump();
-    ASSERT_TRUE(d);
-    over = *d;
-    if (over["minigame"]["state"] == "GameOver") break;
-  }
-  game.Send("tap-object PayContinueButton\nwait 1\n");
-  Json continued = *game.Dump();
-  game.Send("tap-object PauseButton\nwait 0.5\ntap-object ExitButton\nwait 2\n");
-  Json home = *game.Dump();
-  EXPECT_EQ(game.Quit(), 0);
+  std::optional<Json> last = test::WaitForGameOver(game, "wait 0.5\n", 40);
+  ASSERT_TRUE(last);
+  Json over = *last;
+  test::VisitEnd end = test::ContinueOnceAndLeave(game);
+  Json& continued = end.continued;
 
   int coins = start["wallet"]["coins"];
   EXPECT_EQ(start["active_scene"], "HopGame");
@@ -85,16 +77,10 @@ TEST(HopRun, AVisitFromTheHousePaysItsScoreOnce) {
   EXPECT_EQ(over["minigame"]["state"], "GameOver");
   EXPECT_EQ(over["minigame"]["game"]["state"], "Dead");
 
-  EXPECT_EQ(continued["minigame"]["state"], "EnterPanel");
-  EXPECT_EQ(continued["wallet"]["coins"], coins - 30) << "the continue was paid once";
+  test::ExpectPaidOnce(end, coins, points);
   EXPECT_EQ(continued["minigame"]["game"]["track_z"], 0) << "a fresh track";
   EXPECT_EQ(continued["minigame"]["game"]["platforms"], 4);
   EXPECT_EQ(continued["minigame"]["game"]["speed"], 1);
-  EXPECT_EQ(continued["minigame"]["points"], points) << "a continue keeps the score";
-
-  EXPECT_EQ(home["active_scene"], "Main");
-  EXPECT_EQ(home["wallet"]["coins"], coins - 30 + points) << "the score reached the wallet once";
-  EXPECT_EQ(home["minigame"]["how_much_points"], 0) << "read by the task board's result check";
 }
 
 // The same seed and finger give the same run, bit for bit: the track, the platforms, the character.

@@ -60,19 +60,11 @@ TEST(SpiralRun, AVisitFromTheHousePaysItsScoreOnce) {
   }
   ASSERT_FALSE(scored.is_null()) << "no treat taken";
   // No more taps: the next hazard ends the run.
-  Json over;
-  for (int second = 0; second < 30; ++second) {
-    game.Send("wait 1\n");
-    std::optional<Json> d = game.Dump();
-    ASSERT_TRUE(d);
-    over = *d;
-    if (over["minigame"]["state"] == "GameOver") break;
-  }
-  game.Send("tap-object PayContinueButton\nwait 1\n");
-  Json continued = *game.Dump();
-  game.Send("tap-object PauseButton\nwait 0.5\ntap-object ExitButton\nwait 2\n");
-  Json home = *game.Dump();
-  EXPECT_EQ(game.Quit(), 0);
+  std::optional<Json> last = test::WaitForGameOver(game, "wait 1\n", 30);
+  ASSERT_TRUE(last);
+  Json over = *last;
+  test::VisitEnd end = test::ContinueOnceAndLeave(game);
+  Json& continued = end.continued;
 
   int coins = start["wallet"]["coins"];
   EXPECT_EQ(start["active_scene"], "Spiral Cake");
@@ -84,16 +76,10 @@ TEST(SpiralRun, AVisitFromTheHousePaysItsScoreOnce) {
   EXPECT_TRUE(over["minigame"]["game"]["lost"]);
   EXPECT_EQ(over["minigame"]["game"]["time_scale"], 0);
 
-  EXPECT_EQ(continued["minigame"]["state"], "EnterPanel");
-  EXPECT_EQ(continued["wallet"]["coins"], coins - 30) << "the continue was paid once";
+  test::ExpectPaidOnce(end, coins, points);
   EXPECT_EQ(continued["minigame"]["game"]["height"], 0) << "a fresh tower";
   EXPECT_EQ(continued["minigame"]["game"]["segments"], 3);
   EXPECT_EQ(continued["minigame"]["game"]["time_scale"], 0.8);
-  EXPECT_EQ(continued["minigame"]["points"], points) << "a continue keeps the score";
-
-  EXPECT_EQ(home["active_scene"], "Main");
-  EXPECT_EQ(home["wallet"]["coins"], coins - 30 + points) << "the score reached the wallet once";
-  EXPECT_EQ(home["minigame"]["how_much_points"], 0) << "read by the task board's result check";
 }
 
 // The same seed and taps give the same run, bit for bit: the tower, its pieces, the character and the score.

@@ -64,4 +64,33 @@ int GamePipe::Quit() {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::optional<nlohmann::json> WaitForGameOver(GamePipe& game, const std::string& wait_line, int tries) {
+  std::optional<nlohmann::json> last;
+  for (int i = 0; i < tries; ++i) {
+    game.Send(wait_line);
+    last = game.Dump();
+    if (!last || (*last)["minigame"]["state"] == "GameOver") break;
+  }
+  return last;
+}
+
+VisitEnd ContinueOnceAndLeave(GamePipe& game) {
+  VisitEnd end;
+  game.Send("tap-object PayContinueButton\nwait 1\n");
+  end.continued = game.Dump().value_or(nlohmann::json());
+  game.Send("tap-object PauseButton\nwait 0.5\ntap-object ExitButton\nwait 2\n");
+  end.home = game.Dump().value_or(nlohmann::json());
+  EXPECT_EQ(game.Quit(), 0);
+  return end;
+}
+
+void ExpectPaidOnce(VisitEnd end, int coins_before, int points) {
+  EXPECT_EQ(end.continued["minigame"]["state"], "EnterPanel");
+  EXPECT_EQ(end.continued["wallet"]["coins"], coins_before - 30) << "the continue was paid once";
+  EXPECT_EQ(end.continued["minigame"]["points"], points) << "a continue keeps the score";
+  EXPECT_EQ(end.home["active_scene"], "Main");
+  EXPECT_EQ(end.home["wallet"]["coins"], coins_before - 30 + points) << "the score reached the wallet once";
+  EXPECT_EQ(end.home["minigame"]["how_much_points"], 0) << "read by the task board's result check";
+}
+
 }  // namespace test

@@ -29,4 +29,19 @@ class GamePipe {
   std::string buffer_;
 };
 
+// Waits with `wait_line` up to `tries` times until the mini-game's panel says "GameOver": the last dump,
+// or nothing when the game stopped answering.
+std::optional<nlohmann::json> WaitForGameOver(GamePipe& game, const std::string& wait_line, int tries);
+
+// The end of a mini-game visit after its game over: one continue paid, then out through the pause menu
+// to the house and the game quit.
+struct VisitEnd {
+  nlohmann::json continued;  // dump a second after the continue
+  nlohmann::json home;       // dump back in the house
+};
+VisitEnd ContinueOnceAndLeave(GamePipe& game);
+
+// The continue cost its 30 coins once, kept the score, and the score reached the wallet once.
+void ExpectPaidOnce(VisitEnd end, int coins_before, int points);
+
 }  // namespace test
