@@ -47,6 +47,16 @@ Vec3 CameraView::ViewToScreen(Vec3 local) const {
   return {width * 0.5f + local.x / z * focal, height * 0.5f - local.y / z * focal, local.z};
 }
 
+bool CameraView::Billboard(Vec3 world, Vec3 scale, const Vec2 local[4], Vec2 corners[4]) const {
+  Vec3 center = ToView(world);
+  if (center.z < near_clip) return false;
+  for (int i = 0; i < 4; ++i) {
+    Vec3 p = ViewToScreen(center + Vec3{local[i].x * scale.x, local[i].y * scale.y, 0});
+    corners[i] = {p.x, p.y};
+  }
+  return true;
+}
+
 Vec3 Camera::ScreenToWorld(Vec3 screen) const {
   float w = ViewWidth(), h = ViewHeight();
   Vec3 local;

@@ -23,6 +23,9 @@ struct CameraView {
   // The camera's own space: origin at the lens, looking along +z, y up.
   Vec3 ToView(Vec3 world) const { return inverse_rotation.Rotate(world - position); }
   Vec3 ViewToScreen(Vec3 view) const;
+  // Screen corners of a quad standing square to the lens at `world`: `local` corners scaled by `scale`.
+  // False, and nothing written, when `world` is behind the lens.
+  bool Billboard(Vec3 world, Vec3 scale, const Vec2 local[4], Vec2 corners[4]) const;
   // Screen pixels per world unit at view depth z (a length across the line of sight).
   float PixelsPerUnitAt(float z) const;
 };

@@ -18,13 +18,7 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
   Vec2 corners[4];
   const CameraView* view = ctx.WorldView();
   if (view && face_camera) {
-    Vec3 center = view->ToView(Object().Position());
-    if (center.z < view->near_clip) return;
-    Vec3 scale = Object().LossyScale();
-    for (int i = 0; i < 4; ++i) {
-      Vec3 p = view->ViewToScreen(center + Vec3{local[i].x * scale.x, local[i].y * scale.y, 0});
-      corners[i] = {p.x, p.y};
-    }
+    if (!view->Billboard(Object().Position(), Object().LossyScale(), local, corners)) return;
   } else {
     for (int i = 0; i < 4; ++i) corners[i] = ctx.Project2(m.TransformPoint({local[i].x, local[i].y, 0}));
   }

@@ -12,13 +12,7 @@ void WorldText::Draw(DrawContext& ctx) {
   Vec2 corners[4];
   const CameraView* view = ctx.WorldView();
   if (view && face_camera) {
-    Vec3 center = view->ToView(Object().Position());
-    if (center.z < view->near_clip) return;
-    Vec3 scale = Object().LossyScale();
-    for (int i = 0; i < 4; ++i) {
-      Vec3 p = view->ViewToScreen(center + Vec3{local[i].x * scale.x, local[i].y * scale.y, 0});
-      corners[i] = {p.x, p.y};
-    }
+    if (!view->Billboard(Object().Position(), Object().LossyScale(), local, corners)) return;
   } else {
     const Mat4& m = Object().LocalToWorld();
     for (int i = 0; i < 4; ++i) {
