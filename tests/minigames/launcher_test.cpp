@@ -79,3 +79,24 @@ TEST_F(LauncherTest, TheAdvertRotatesEveryTenSecondsAndOpensTheAppShown) {
 }
 
 }  // namespace
+
+// The frame's finger on a game's start screen points up at that game's own play button, wherever it sits.
+TEST_F(LauncherTest, TheStartHintSitsJustBelowTheGamesPlayButton) {
+  const std::pair<const char*, const char*> kGames[] = {
+      {"Shooter", "PlayButton"},   {"BubbleBlast", "PlayButton"}, {"Flying Fruit", "PlayButton"},
+      {"CrossRoad", "CrossPlay"},  {"Spiral Cake", "SpiralPlay"}, {"Space Ranger", "FrogPlay"},
+      {"Jumping Ring", "RingPlay"}};
+  for (const auto& [scene, play] : kGames) {
+    SCOPED_TRACE(scene);
+    OpenFromToyBox();
+    Tap(std::string(scene) + "Tile");
+    StepSeconds(2);
+    ASSERT_TRUE(Shown(play));
+    ASSERT_TRUE(Shown("StartHint"));
+    eng::Vec2 button = ScreenPoint(*Object(play));
+    eng::Vec2 finger = ScreenPoint(*Object("StartHintFinger"));
+    EXPECT_LT(std::abs(finger.x - button.x), 0.15f);
+    EXPECT_GT(finger.y - button.y, 0.03f) << "below the button";
+    EXPECT_LT(finger.y - button.y, 0.12f) << "close enough to point at it";
+  }
+}

@@ -288,6 +288,7 @@ void BuildScreen(eng::Engine& e, CrossManager& manager) {
                 [](CrossManager& m) { m.Close(); });
   splash->SetActive(false);
   manager.Splash = splash;
+  manager.PlayButton = play;
 
   eng::GameObject* hint = e.CreateObject("CrossHint", canvas);
   hint->SetLocalPosition({0, 420, 0});

@@ -115,13 +115,15 @@ void LoadingPanel(eng::Engine& e, eng::GameObject& root, MiniGameControl& frame)
   frame.LoadingPanel->SetActive(false);
 }
 
-// The frame's own hint on the start screen: a finger bobbing up at the play button from below it (the
-// games' play buttons sit around (0, -560)), on real time while the world stands still.
+// The frame's hint on the start screen: a finger bobbing up at the play button from below it (the frame's
+// play button sits at (0, -560); a game with a start screen of its own moves it), on real time while the
+// world stands still.
 void StartHint(eng::Engine& e, eng::GameObject& root, MiniGameControl& frame) {
-  constexpr eng::Vec2 kRest{120, -700};
-  eng::Image* hint = content::Picture(e, "StartHint", &root, "ui/finger_hint.svg", kRest, 0.9f);
-  content::Animate(hint->Object(), content::motions::FingerBob(kRest.y), true);
-  frame.Tutorial = &hint->Object();
+  eng::GameObject* hint =
+      content::Group(e, "StartHint", &root, MiniGameControl::kPlayButtonAt + MiniGameControl::kHintFromPlay);
+  eng::Image* finger = content::Picture(e, "StartHintFinger", hint, "ui/finger_hint.svg", {}, 0.9f);
+  content::Animate(finger->Object(), content::motions::FingerBob(0), true);
+  frame.Tutorial = hint;
   frame.Tutorial->SetActive(false);
 }
 
@@ -130,8 +132,8 @@ void StartHint(eng::Engine& e, eng::GameObject& root, MiniGameControl& frame) {
 content::ButtonParts StartPlayButton(eng::Engine& e, eng::GameObject* parent,
                                      std::function<void()> on_click) {
   // The label sits in the picture's label space (x 150..450 of its 480 x 170).
-  return content::LabelButton(e, "PlayButton", parent, "ui/button_start.svg", {0, -560}, "Play",
-                              std::move(on_click), {60, 0}, {290, 110}, 72);
+  return content::LabelButton(e, "PlayButton", parent, "ui/button_start.svg", MiniGameControl::kPlayButtonAt,
+                              "Play", std::move(on_click), {60, 0}, {290, 110}, 72);
 }
 
 eng::Text* BoardCounterPill(eng::Engine& e, eng::GameObject* canvas, const std::string& prefix,

@@ -249,6 +249,16 @@ void MiniGameControl::SavePrefs() {
   Points = 0;
 }
 
+// The hint follows the game's own play button where it has one (on a start screen filling the canvas).
+void MiniGameControl::PointHintAtPlay() const {
+  eng::GameObject* hint = Tutorial.get();
+  if (!hint) return;
+  MiniGameManager* m = Manager();
+  eng::GameObject* play = m ? m->PlayButton.get() : nullptr;
+  eng::Vec2 at = play ? eng::Vec2{play->LocalPosition().x, play->LocalPosition().y} : kPlayButtonAt;
+  hint->SetLocalPosition({at.x + kHintFromPlay.x, at.y + kHintFromPlay.y, 0});
+}
+
 void MiniGameControl::ShowScoreOn(const eng::Ref<eng::Text>& label, const std::string& prefix) const {
   SetText(label, prefix + ": " + std::to_string(Points));
 }
@@ -272,7 +282,10 @@ eng::Routine MiniGameControl::Enter(bool i, bool isSound) {
   if (MiniGameManager* m = Manager()) m->EDSplash(true);
   for (const eng::ObjectRef& panel : {LoadingPanel, EnterGamePanel, PauseMeny, GameOverPanel})
     game::SetActive(panel, false);
-  if (!PlayedOnTop()) game::SetActive(Tutorial, true);
+  if (!PlayedOnTop()) {
+    PointHintAtPlay();
+    game::SetActive(Tutorial, true);
+  }
   SavePrefs();
   busy_ = false;
 }

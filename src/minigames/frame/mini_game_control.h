@@ -27,8 +27,10 @@ class MiniGameControl : public eng::Component {
  public:
   enum class MiniGmEnums : int32_t { None, EnterPanel, PauseMeny, GameOver, InProcess, Loading };
 
-  static constexpr double kVideoAnswerSeconds = 30;  // real seconds a video continue holds the panel
-  static constexpr int kCountdownFrom = 10;          // the countdown's first number
+  static constexpr double kVideoAnswerSeconds = 30;     // real seconds a video continue holds the panel
+  static constexpr int kCountdownFrom = 10;             // the countdown's first number
+  static constexpr eng::Vec2 kPlayButtonAt{0, -560};    // the frame's start-screen play button, canvas units
+  static constexpr eng::Vec2 kHintFromPlay{120, -140};  // the start hint's finger, below the play button
 
   // --- class-wide -------------------------------------------------------------------------------
   static eng::Ref<MiniGameControl> instance;
@@ -89,6 +91,7 @@ class MiniGameControl : public eng::Component {
   void BackKey();
   static void ApplyTimeScale();
   bool PlayedOnTop() const;
+  void PointHintAtPlay() const;
   void ShowScoreOn(const eng::Ref<eng::Text>& label, const std::string& prefix) const;
   void ContinueRun();
   void Refuse(const std::string& why, const eng::ObjectRef& button);

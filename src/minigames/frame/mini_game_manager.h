@@ -23,6 +23,7 @@ class MiniGameManager : public eng::Component {
  public:
   // --- editor fields ----------------------------------------------------------------------------
   eng::ObjectRef Splash;            // the start screen with its play and close buttons
+  eng::ObjectRef PlayButton;        // a start screen of the game's own: the frame's hint points here
   eng::Ref<eng::Text> CollectText;  // the score
   eng::Template MiniGamePanels;     // the panel-set template (the frame and its panels)
   int32_t HowMuchCoins = 50;        // coin price of a continue

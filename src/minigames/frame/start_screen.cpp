@@ -51,6 +51,7 @@ void BuildStartScreen(eng::Engine& e, eng::GameObject* canvas, MiniGameManager& 
                 [](MiniGameManager& m) { m.Close(); });
   splash->SetActive(false);
   manager.Splash = splash;
+  manager.PlayButton = play;
 
   eng::GameObject* hint = content::Group(e, p + "Hint", canvas, {0, look.hint_y});
   content::Picture(e, p + "HintPanel", hint, "ui/panel_small.svg", {});
