@@ -81,14 +81,8 @@ TEST(CrossRoadRun, TheSameSeedAndTapsGiveTheSameRun) {
                        "tap-object CrossPlay\nwait 1\ntap 0.5 0.5\nwait 0.5\n";
   for (int tap = 0; tap < 16; ++tap) script += "tap 0.5 0.6\nwait 0.25\n";
   script += "dump\nquit\n";
-  std::vector<Json> runs;
-  for (int run = 0; run < 2; ++run) {
-    test::TempDir dir;
-    test::GameRun r = test::RunGame(dir.path().string(), script, kClock, {"--seed", "7"});
-    ASSERT_EQ(r.exit_code, 0) << r.err;
-    ASSERT_EQ(r.lines.size(), 1u) << r.out;
-    runs.push_back(Json::parse(r.lines[0])["minigame"]);
-  }
+  std::vector<Json> runs = test::MiniGameTwice(script, kClock);
+  ASSERT_EQ(runs.size(), 2u);
   EXPECT_GT(runs[0]["game"]["character_x"], 0);
   EXPECT_EQ(runs[0], runs[1]);
 }

@@ -90,14 +90,8 @@ TEST(HopRun, TheSameSeedAndFingerGiveTheSameRun) {
                        "tap-object HopPlay\nwait 1\npress 0.5 0.7\n";
   for (int i = 0; i < 40; ++i) script += Move(0.5 + 0.3 * ((i / 5) % 2 ? 1 : -1)) + "step 3\n";
   script += "dump\nquit\n";
-  std::vector<Json> runs;
-  for (int run = 0; run < 2; ++run) {
-    test::TempDir dir;
-    test::GameRun r = test::RunGame(dir.path().string(), script, kClock, {"--seed", "7"});
-    ASSERT_EQ(r.exit_code, 0) << r.err;
-    ASSERT_EQ(r.lines.size(), 1u) << r.out;
-    runs.push_back(Json::parse(r.lines[0])["minigame"]);
-  }
+  std::vector<Json> runs = test::MiniGameTwice(script, kClock);
+  ASSERT_EQ(runs.size(), 2u);
   EXPECT_NE(runs[0]["game"]["track_z"], 0);
   EXPECT_EQ(runs[0], runs[1]);
 }

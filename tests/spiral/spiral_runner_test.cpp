@@ -87,14 +87,8 @@ TEST(SpiralRun, TheSameSeedAndTapsGiveTheSameRun) {
   std::string script = test::FirstStart() + kEnter + kStart;
   for (int tap = 0; tap < 12; ++tap) script += "wait 0.6\ntap 0.5 0.75\n";
   script += "dump\nquit\n";
-  std::vector<Json> runs;
-  for (int run = 0; run < 2; ++run) {
-    test::TempDir dir;
-    test::GameRun r = test::RunGame(dir.path().string(), script, kClock, {"--seed", "7"});
-    ASSERT_EQ(r.exit_code, 0) << r.err;
-    ASSERT_EQ(r.lines.size(), 1u) << r.out;
-    runs.push_back(Json::parse(r.lines[0])["minigame"]);
-  }
+  std::vector<Json> runs = test::MiniGameTwice(script, kClock);
+  ASSERT_EQ(runs.size(), 2u);
   EXPECT_TRUE(runs[0]["game"]["first_click"]);
   EXPECT_EQ(runs[0], runs[1]);
 }

@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 
+#include "support/engine_fixture.h"
 #include "support/run_game.h"
 
 namespace test {
@@ -82,6 +83,21 @@ VisitEnd ContinueOnceAndLeave(GamePipe& game) {
   end.home = game.Dump().value_or(nlohmann::json());
   EXPECT_EQ(game.Quit(), 0);
   return end;
+}
+
+std::vector<nlohmann::json> MiniGameTwice(const std::string& script, long long clock_seconds) {
+  std::vector<nlohmann::json> runs;
+  for (int run = 0; run < 2; ++run) {
+    TempDir dir;
+    GameRun r = RunGame(dir.path().string(), script, clock_seconds, {"--seed", "7"});
+    if (r.exit_code != 0 || r.lines.size() != 1) {
+      ADD_FAILURE() << "run " << run << " exited " << r.exit_code << " with " << r.lines.size()
+                    << " lines: " << r.out << r.err;
+      break;
+    }
+    runs.push_back(nlohmann::json::parse(r.lines[0])["minigame"]);
+  }
+  return runs;
 }
 
 void ExpectPaidOnce(VisitEnd end, int coins_before, int points) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace test {
 
@@ -40,6 +41,10 @@ struct VisitEnd {
   nlohmann::json home;       // dump back in the house
 };
 VisitEnd ContinueOnceAndLeave(GamePipe& game);
+
+// `script`, ending in one `dump` and `quit`, run twice on fresh data folders with seed 7: each run's
+// `minigame` dump. Fewer than two, the failure reported, when a run did not end cleanly with one line.
+std::vector<nlohmann::json> MiniGameTwice(const std::string& script, long long clock_seconds);
 
 // The continue cost its 30 coins once, kept the score, and the score reached the wallet once.
 void ExpectPaidOnce(VisitEnd end, int coins_before, int points);
