@@ -104,4 +104,15 @@ eng::GameObject* Dialog(eng::Engine& e, const std::string& name, eng::GameObject
   return panel;
 }
 
+eng::SolidRenderer* InkedSolid(eng::GameObject& o, eng::Solid kind, eng::Vec3 size, eng::Color color,
+                               float outline) {
+  auto* solid = o.Add<eng::SolidRenderer>();
+  solid->solid = kind;
+  solid->size = size;
+  solid->color = color;
+  solid->outline = outline;
+  solid->outline_color = kInk;
+  return solid;
+}
+
 }  // namespace content

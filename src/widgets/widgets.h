@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/render/solid_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -69,5 +70,9 @@ ButtonParts LabelButton(eng::Engine& e, const std::string& name, eng::GameObject
 // on `pos` with a title in its header band. Returns the panel's object: the dialog's content goes under it.
 eng::GameObject* Dialog(eng::Engine& e, const std::string& name, eng::GameObject* parent,
                         const std::string& art, eng::Vec2 pos, const std::string& title, float header_y);
+
+// A 3D solid on `o` (a mini-game's world), outlined `outline` units wide in the game's ink.
+eng::SolidRenderer* InkedSolid(eng::GameObject& o, eng::Solid kind, eng::Vec3 size, eng::Color color,
+                               float outline);
 
 }  // namespace content

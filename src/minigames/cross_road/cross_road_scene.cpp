@@ -22,6 +22,7 @@
 #include "minigames/cross_road/cross_move.h"
 #include "minigames/frame/frame_panels.h"
 #include "minigames/frame/mini_game_sound.h"
+#include "widgets/widgets.h"
 
 namespace cross_road {
 
@@ -90,13 +91,7 @@ eng::GameObject* ManagerButton(eng::Engine& e, const std::string& name, eng::Gam
 // --- the world, units --------------------------------------------------------------------------------
 
 eng::SolidRenderer* Solid(eng::GameObject& o, eng::Solid kind, Vec3 size, Color color) {
-  auto* solid = o.Add<eng::SolidRenderer>();
-  solid->solid = kind;
-  solid->size = size;
-  solid->color = color;
-  solid->outline = 0.06f;
-  solid->outline_color = kInk;
-  return solid;
+  return content::InkedSolid(o, kind, size, color, 0.06f);
 }
 
 eng::GameObject* Piece(eng::GameObject& parent, const std::string& name, Vec3 at, eng::Solid kind, Vec3 size,

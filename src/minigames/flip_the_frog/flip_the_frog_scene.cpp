@@ -44,13 +44,7 @@ const Vec3 kCoinAnchors[] = {{-300, 0, 0}, {300, 0, 0}};
 // --- the world, the game's units ---------------------------------------------------------------------
 
 eng::SolidRenderer* Solid(eng::GameObject& o, eng::Solid kind, Vec3 size, Color color) {
-  auto* solid = o.Add<eng::SolidRenderer>();
-  solid->solid = kind;
-  solid->size = size;
-  solid->color = color;
-  solid->outline = 6;
-  solid->outline_color = content::kInk;
-  return solid;
+  return content::InkedSolid(o, kind, size, color, 6);
 }
 
 eng::SpriteRenderer* Sprite(eng::Engine& e, const std::string& name, eng::GameObject* parent,

@@ -27,7 +27,6 @@ namespace {
 using eng::Color;
 using eng::Vec3;
 
-constexpr Color kInk = Color::Hex(0x5A3A2E);
 constexpr float kSurface = 2.4f;  // a landing surface's width and depth at scale 1
 // The depth of a stone's colliders: a thin band across its middle, so a landing or a miss is decided as
 // the pet comes down on the stone's centre, not as its front edge passes under the pet in mid-air.
@@ -41,13 +40,7 @@ constexpr int kPetOrder = 20;  // the pet's parts draw over the platforms, in th
 
 eng::SolidRenderer* Solid(eng::GameObject& o, eng::Solid kind, Vec3 size, Color color,
                           float outline = 0.05f) {
-  auto* solid = o.Add<eng::SolidRenderer>();
-  solid->solid = kind;
-  solid->size = size;
-  solid->color = color;
-  solid->outline = outline;
-  solid->outline_color = kInk;
-  return solid;
+  return content::InkedSolid(o, kind, size, color, outline);
 }
 
 eng::GameObject* Area(eng::GameObject& platform, const char* name, const char* tag, float x, Vec3 size) {

@@ -51,13 +51,7 @@ const Vec3 kRingStarts[] = {{-1.9f, kFloorY + kRingTube / 2, 0.05f},
 // --- the tank, metres ----------------------------------------------------------------------------------
 
 eng::SolidRenderer* Solid(eng::GameObject& o, eng::Solid kind, Vec3 size, Color color) {
-  auto* solid = o.Add<eng::SolidRenderer>();
-  solid->solid = kind;
-  solid->size = size;
-  solid->color = color;
-  solid->outline = 0.03f;
-  solid->outline_color = content::kInk;
-  return solid;
+  return content::InkedSolid(o, kind, size, color, 0.03f);
 }
 
 eng::GameObject* Block(eng::Engine& e, const std::string& name, eng::GameObject* parent, Vec3 at, Vec3 size,

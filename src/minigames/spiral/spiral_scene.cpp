@@ -56,13 +56,7 @@ struct Tier {
 
 eng::SolidRenderer* Solid(eng::GameObject& o, eng::Solid kind, Vec3 size, Color color,
                           float outline = 0.05f) {
-  auto* solid = o.Add<eng::SolidRenderer>();
-  solid->solid = kind;
-  solid->size = size;
-  solid->color = color;
-  solid->outline = outline;
-  solid->outline_color = content::kInk;
-  return solid;
+  return content::InkedSolid(o, kind, size, color, outline);
 }
 
 eng::GameObject* Part(eng::GameObject& parent, const std::string& name, Vec3 at) {
