@@ -31,14 +31,20 @@ class HopTest : public scene_test::SceneTest {
   using test::EngineTest::Step;
   using test::EngineTest::StepSeconds;
 
-  void Enter(int coins = 100) {
-    prefs->SetInt("Coins", coins);
+  // From the house into Hop's start screen, its tutorial seen.
+  void ShowStartScreen() {
     prefs->SetInt("Tutorial3", 1);
     StartHouse();
     Ads::CurrectMiniGame = hop::kIndex;
     RoomManager::instance->GoToMiniGame(hop::kScene);
     StepSeconds(1);
     ASSERT_TRUE(Shown("HopSplash"));
+  }
+
+  void Enter(int coins = 100) {
+    prefs->SetInt("Coins", coins);
+    ShowStartScreen();
+    if (HasFatalFailure()) return;
     Tap("HopPlay");
     StepSeconds(0.3);
     ASSERT_EQ(MiniGameControl::CurrectMini, State::EnterPanel);
@@ -233,12 +239,8 @@ TEST_F(HopTest, TheRulesOfARun) {
 }
 
 TEST_F(HopTest, TheStartScreenHasNoPlatformsAndItsHopRunsOnRealTime) {
-  prefs->SetInt("Tutorial3", 1);
-  StartHouse();
-  Ads::CurrectMiniGame = hop::kIndex;
-  RoomManager::instance->GoToMiniGame(hop::kScene);
-  StepSeconds(1);
-  ASSERT_TRUE(Shown("HopSplash"));
+  ShowStartScreen();
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(Track().ChildCount(), 0);
   EXPECT_EQ(E().Time().scale, 0);
   eng::GameObject& look = *Character().Children()[0];
