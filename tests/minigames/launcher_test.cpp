@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/scene_fixture.h"
+#include "engine/audio/audio_source.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/text.h"
 #include "house/house_state.h"
@@ -98,5 +99,19 @@ TEST_F(LauncherTest, TheStartHintSitsJustBelowTheGamesPlayButton) {
     EXPECT_LT(std::abs(finger.x - button.x), 0.15f);
     EXPECT_GT(finger.y - button.y, 0.03f) << "below the button";
     EXPECT_LT(finger.y - button.y, 0.12f) << "close enough to point at it";
+  }
+}
+
+// The games without a sound player of the frame's still play the mini-game music from their start screen.
+TEST_F(LauncherTest, TheTapAndFlingGamesPlayTheMiniGameMusic) {
+  for (const char* scene : {"Spiral Cake", "Space Ranger", "Jumping Ring"}) {
+    SCOPED_TRACE(scene);
+    OpenFromToyBox();
+    Tap(std::string(scene) + "Tile");
+    StepSeconds(2);
+    eng::AudioSource* music = Object("MiniGameMusic")->Get<eng::AudioSource>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(music->loop);
   }
 }

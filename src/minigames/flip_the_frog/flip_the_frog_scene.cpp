@@ -226,6 +226,7 @@ void BuildScene(eng::Engine& e) {
   eng::GameObject* manager_object = e.CreateObject("FrogManager");
   auto* manager = manager_object->Add<FlipTheFrogManager>();
   manager_object->Add<eng::AudioSource>();
+  minigames::AddGameMusic(e, *e.CreateObject("MiniGameMusic", manager_object));
   for (const char* clip : {"ui_whoosh", "ui_pop", "ui_coin"})
     manager->ListOfSounds.push_back(e.Audio().LoadClip(std::string("sounds/") + clip + ".wav"));
   manager->MiniGamePanels = minigames::MiniGamePanels();

@@ -189,14 +189,18 @@ eng::Template MiniGamePanels() {
           }};
 }
 
-MiniGameSound* GameSounds(eng::Engine& e, const std::vector<std::string>& clips) {
-  eng::GameObject* root = e.CreateObject("MiniGameSound");
-  auto* music = root->Add<eng::AudioSource>();
+void AddGameMusic(eng::Engine& e, eng::GameObject& object) {
+  auto* music = object.Add<eng::AudioSource>();
   music->clip = e.Audio().LoadClip("sounds/music_minigame.wav");
   music->loop = true;
   music->volume = kMusicVolume;
   music->output = &e.Audio().Group("Music");
   music->play_on_activate = true;
+}
+
+MiniGameSound* GameSounds(eng::Engine& e, const std::vector<std::string>& clips) {
+  eng::GameObject* root = e.CreateObject("MiniGameSound");
+  AddGameMusic(e, *root);
   auto* sounds = root->Add<MiniGameSound>();
   for (int s = 0; s < kEffectSources; ++s) {
     auto* source = e.CreateObject("Effect" + std::to_string(s), root)->Add<eng::AudioSource>();

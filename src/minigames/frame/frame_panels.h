@@ -47,6 +47,8 @@ struct BoardStartLook {
 eng::GameObject* BoardStartScreen(eng::Engine& e, eng::GameObject* canvas, const BoardStartLook& look,
                                   std::function<void()> on_play, std::function<void()> on_close);
 
+// The mini-game music, looping on the Music group from the object's activation, on a source of its own.
+void AddGameMusic(eng::Engine& e, eng::GameObject& object);
 // A game's sound player on an object "MiniGameSound": the mini-game music fading in on its own source,
 // and `clips` (file names under assets/sounds/, without ".wav"), numbered in that order, on four sources.
 MiniGameSound* GameSounds(eng::Engine& e, const std::vector<std::string>& clips);

@@ -236,6 +236,7 @@ void BuildScene(eng::Engine& e) {
   eng::GameObject* manager_object = e.CreateObject("RingManager");
   auto* manager = manager_object->Add<JumpRingManager>();
   manager_object->Add<eng::AudioSource>();
+  minigames::AddGameMusic(e, *e.CreateObject("MiniGameMusic", manager_object));
   for (const char* clip : {"bath_bubble", "ui_coin"})
     manager->ListOfSounds.push_back(e.Audio().LoadClip(std::string("sounds/") + clip + ".wav"));
   manager->MiniGamePanels = minigames::MiniGamePanels();

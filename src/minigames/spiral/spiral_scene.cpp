@@ -218,6 +218,7 @@ void BuildScene(eng::Engine& e) {
   eng::GameObject* manager_object = e.CreateObject("SpiralManager");
   auto* manager = manager_object->Add<SpiralManager>();
   manager_object->Add<eng::AudioSource>();
+  minigames::AddGameMusic(e, *e.CreateObject("MiniGameMusic", manager_object));
   manager->ListOfSounds.push_back(nullptr);  // sound 0 is not used
   for (const char* clip : {"swing_boing", "pet_ouch_1", "ui_coin"})
     manager->ListOfSounds.push_back(e.Audio().LoadClip(std::string("sounds/") + clip + ".wav"));

@@ -203,12 +203,7 @@ void Rows(eng::Engine& e, Manager& m) {
 
 void Sounds(eng::Engine& e, Manager& m) {
   eng::GameObject* o = e.CreateObject("SwingSounds");
-  auto* track = o->Add<eng::AudioSource>();
-  track->clip = e.Audio().LoadClip("sounds/music_minigame.wav");
-  track->loop = true;
-  track->volume = 0.35f;
-  track->output = &e.Audio().Group("Music");
-  track->play_on_activate = true;
+  minigames::AddGameMusic(e, *o);
   for (int i = 0; i < 3; ++i) {
     auto* source = e.CreateObject("Effect" + std::to_string(i), o)->Add<eng::AudioSource>();
     source->output = &e.Audio().Group("Effects");
