@@ -186,8 +186,9 @@ void BuildSelection(eng::Engine& e, PlayGroundManager& hub) {
     ButtonParts locked =
         PictureButton(e, std::string(kRides[i].button) + "Locked", slot, "ui/lock.svg", {0, 0},
                       Call(ref, [](PlayGroundManager& m) { m.LockedClick(); }), 0.8f);
-    ButtonParts buy = PictureButton(e, std::string(kRides[i].button) + "Buy", slot, "ui/button_round.svg",
-                                    {0, -70}, Call(ref, [i](PlayGroundManager& m) { m.CanBuy(i); }), 0.55f);
+    ButtonParts buy =
+        PictureButton(e, std::string(kRides[i].button) + "Buy", slot, "ui/button_pill_orange.svg", {0, -70},
+                      Call(ref, [i](PlayGroundManager& m) { m.CanBuy(i); }), 0.42f);
     PriceTag(e, "BuyTag", buy.object, {0, 0}, 44)->text = std::to_string(kRides[i].price_buy);
     ButtonParts play = PictureButton(e, std::string(kRides[i].button) + "Play", slot, "ui/play.svg", {0, -70},
                                      Call(ref, [i](PlayGroundManager& m) { m.GoToWhat(i); }), 0.6f);
