@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -278,13 +277,6 @@ TEST_F(HopTest, SixtyFramesASecondGiveWhatThirtyGive) {
   EXPECT_LT(seen[0].y, 1.4f) << "short of the limit, so the steering's pace shows";
 }
 
-double ResidentMegabytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * 4096 / (1 << 20);
-}
-
 // Ten minutes of play at 30 frames a second, the finger steering for the next stone as a player would
 // (reading the game's own report, as the runner's dump shows it), every run continued when it ends:
 // platforms, objects, tweens and memory stay within a run's worth, and the speed reached its cap.
@@ -304,7 +296,7 @@ TEST_F(HopTest, TenMinutesOfSteeringHoldABoundedWorld) {
   float fastest = 0;
   double memory_after_a_minute = 0;
   for (int frame = 0; frame < kMinutes * 60 * 30; ++frame) {
-    if (frame == 60 * 30) memory_after_a_minute = ResidentMegabytes();
+    if (frame == 60 * 30) memory_after_a_minute = test::ResidentMegabytes();
     if (MiniGameControl::CurrectMini == State::GameOver) {
       Finger(Type::Release, finger);
       Tap("PayContinueButton");
@@ -330,7 +322,7 @@ TEST_F(HopTest, TenMinutesOfSteeringHoldABoundedWorld) {
   EXPECT_LT(most_objects, start + 60);
   EXPECT_LT(most_tweens, 10);
   if (kMemoryTells) {
-    EXPECT_LT(ResidentMegabytes() - memory_after_a_minute, 8);
+    EXPECT_LT(test::ResidentMegabytes() - memory_after_a_minute, 8);
   }
 }
 

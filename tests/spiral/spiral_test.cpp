@@ -1,10 +1,8 @@
 // Spiral played through the frame from the house: the tower's steps and segments, the time scale, the
 // first tap, the jump, hazards and treats, and the world frozen outside a run.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,13 +19,6 @@
 namespace {
 
 // This process's resident memory, kB (Linux).
-long ResidentKb() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 using State = MiniGameControl::MiniGmEnums;
 using Type = eng::PointerEvent::Type;
 
@@ -335,7 +326,7 @@ TEST_F(SpiralTest, TenMinutesHoldABoundedWorldAndThePathStaysOnTheCharacter) {
   TapCake();
   StepSeconds(12);  // eight segments and a treat's sparkle or two
   const int start = SceneObjects();
-  const long start_kb = ResidentKb();
+  const double start_mb = test::ResidentMegabytes();
   int most_objects = 0, most_tweens = 0, most_segments = 0;
   constexpr double kLongFrame = 0.125;
   for (int frame = 0; frame < kMinutes * 60 * 8; ++frame) {
@@ -355,7 +346,7 @@ TEST_F(SpiralTest, TenMinutesHoldABoundedWorldAndThePathStaysOnTheCharacter) {
   EXPECT_LT(most_tweens, 10);
   EXPECT_GT(Tower().Position().y, 100 * SpiralManager::kClimb);
 #if !defined(__SANITIZE_ADDRESS__)  // its quarantine holds freed memory for a while
-  EXPECT_LT(ResidentKb() - start_kb, 16 * 1024) << "memory stays flat";
+  EXPECT_LT(test::ResidentMegabytes() - start_mb, 16) << "memory stays flat";
 #endif
   // A turn in fine frames: each hazard passing in front does so at the character's height.
   int passed = 0;

@@ -60,6 +60,9 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// This process's resident memory, in megabytes, for soak tests that check memory stays flat.
+double ResidentMegabytes();
+
 class EngineTest : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 30.0;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 
 #include "engine/audio/audio_clip.h"
 #include "house_talk_fixture.h"
@@ -16,13 +15,6 @@ constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
 #endif
-
-double ResidentMegabytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * 4096 / (1 << 20);
-}
 
 TEST_F(HouseTalk, TenMinutesOfUtterancesGiveOneTakeAndOnePlaybackEach) {
   const char* env = std::getenv("PET_TALK_SOAK_SECONDS");
@@ -46,7 +38,7 @@ TEST_F(HouseTalk, TenMinutesOfUtterancesGiveOneTakeAndOnePlaybackEach) {
   double after_a_minute = 0;
   for (double t = 0; t < seconds; t += 10) {
     Play(10);
-    if (t == 60) after_a_minute = ResidentMegabytes();
+    if (t == 60) after_a_minute = test::ResidentMegabytes();
   }
   EXPECT_EQ(Recorder().Takes(), utterances);
   EXPECT_EQ(Player().Playbacks(), utterances);
@@ -54,7 +46,7 @@ TEST_F(HouseTalk, TenMinutesOfUtterancesGiveOneTakeAndOnePlaybackEach) {
   EXPECT_LE(live, 1);
   // AddressSanitizer keeps freed memory in quarantine, so the resident size grows there by design.
   if (after_a_minute > 0 && !kSanitized) {
-    EXPECT_LT(ResidentMegabytes() - after_a_minute, 4);
+    EXPECT_LT(test::ResidentMegabytes() - after_a_minute, 4);
   }
   RecordProperty("utterances", utterances);
 }
