@@ -4,6 +4,7 @@
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$ROOT"
+export NODE_PATH=/usr/share/nodejs  # emscripten's own JavaScript tools find their modules there
 if grep -rn "__EMSCRIPTEN__" --include='*.h' --include='*.cpp' --include='*.c' src app tests bench |
   grep -v "^src/platform/" | grep -v "^src/engine/compat.h:"; then
   echo "web: only src/platform/ and src/engine/compat.h may ask for __EMSCRIPTEN__" >&2
@@ -15,6 +16,6 @@ SITE=$ROOT/build/web-site
 ./scripts/build-web.sh "$SITE"
 # The engine's tests, built for the web and run by node.
 cmake --build build/web -j "${JOBS:-6}" -t engine_node_tests
-NODE_PATH=/usr/share/nodejs node --no-experimental-fetch build/web/engine_node_tests.js --gtest_brief=1
+node --no-experimental-fetch build/web/engine_node_tests.js --gtest_brief=1
 (cd web/test && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
 node web/test/e2e.js "$SITE"
