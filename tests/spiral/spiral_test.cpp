@@ -326,7 +326,7 @@ TEST_F(SpiralTest, TenMinutesHoldABoundedWorldAndThePathStaysOnTheCharacter) {
   TapCake();
   StepSeconds(12);  // eight segments and a treat's sparkle or two
   const int start = SceneObjects();
-  const double start_mb = test::ResidentMegabytes();
+  [[maybe_unused]] const double start_mb = test::ResidentMegabytes();
   int most_objects = 0, most_tweens = 0, most_segments = 0;
   constexpr double kLongFrame = 0.125;
   for (int frame = 0; frame < kMinutes * 60 * 8; ++frame) {
