@@ -7,8 +7,6 @@
 
 namespace content {
 
-namespace {
-
 eng::GameObject* Widget(eng::Engine& e, const std::string& name, eng::GameObject* parent, eng::Vec2 pos,
                         eng::Vec2 size) {
   eng::GameObject* o = e.CreateObject(name, parent);
@@ -16,8 +14,6 @@ eng::GameObject* Widget(eng::Engine& e, const std::string& name, eng::GameObject
   o->Add<eng::UIRect>()->size = size;
   return o;
 }
-
-}  // namespace
 
 eng::GameObject* Canvas(eng::Engine& e, const std::string& name, int sorting_order) {
   eng::GameObject* o = e.CreateObject(name);

@@ -21,6 +21,10 @@ inline constexpr eng::Color kCream = eng::Color::Hex(0xFFF8EC);
 // A root object drawn over the world, above canvases of a lower order.
 eng::GameObject* Canvas(eng::Engine& e, const std::string& name, int sorting_order);
 
+// An empty object with a rectangle of `size` centred on `pos` (a touch zone, a holder of children).
+eng::GameObject* Widget(eng::Engine& e, const std::string& name, eng::GameObject* parent, eng::Vec2 pos,
+                        eng::Vec2 size);
+
 // An empty widget object (a group to show and hide together) at `pos` under `parent`.
 eng::GameObject* Group(eng::Engine& e, const std::string& name, eng::GameObject* parent, eng::Vec2 pos = {});
 

@@ -33,39 +33,20 @@ using eng::Vec2;
 using eng::Vec3;
 
 constexpr Color kInk = Color::Hex(0x5A3A2E);
-constexpr Color kCream = Color::Hex(0xFFF8EC);
+using content::kCream;
 constexpr float kLaneLength = 50;   // along z: travellers start and end out of sight
 constexpr float kGround = 0.4f;     // a lane's slab, its top at y 0
 constexpr float kHeroScale = 1.5f;  // the chick's drawing, over its unit-sized parts
 
 // --- the screen's widgets, canvas units ----------------------------------------------------------
 
-eng::GameObject* Widget(eng::Engine& e, const std::string& name, eng::GameObject* parent, Vec2 pos,
-                        Vec2 size) {
-  eng::GameObject* o = e.CreateObject(name, parent);
-  o->SetLocalPosition({pos.x, pos.y, 0});
-  o->Add<eng::UIRect>()->size = size;
-  return o;
-}
-
-eng::Image* Picture(eng::Engine& e, const std::string& name, eng::GameObject* parent, const std::string& art,
-                    Vec2 pos, float scale = 1) {
-  eng::Sprite sprite = e.Render().LoadSprite("art/" + art);
-  auto* image = Widget(e, name, parent, pos, sprite.size * scale)->Add<eng::Image>();
-  image->sprite = sprite;
-  image->raycast_target = false;
-  return image;
-}
+using content::Picture;
+using content::Widget;
 
 eng::Text* Label(eng::Engine& e, const std::string& name, eng::GameObject* parent, const std::string& text,
                  Vec2 pos, Vec2 size, float font_size, Color color = kCream, float outline = 5) {
-  auto* label = Widget(e, name, parent, pos, size)->Add<eng::Text>();
-  label->text = text;
-  label->font_size = font_size;
-  label->color = color;
-  label->outline = outline;
-  label->bold = true;
-  return label;
+  return content::Label(e, name, parent, text, pos, size,
+                        {.font_size = font_size, .color = color, .outline = outline, .translated = false});
 }
 
 // A label whose English text is a catalog key: it shows in the player's language.

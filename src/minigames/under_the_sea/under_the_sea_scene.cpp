@@ -17,6 +17,7 @@
 #include "minigames/frame/frame_panels.h"
 #include "minigames/under_the_sea/under_the_sea_character.h"
 #include "minigames/under_the_sea/under_the_sea_manager.h"
+#include "widgets/widgets.h"
 
 namespace sea {
 
@@ -25,37 +26,18 @@ namespace {
 using eng::Color;
 using eng::Vec2;
 
-constexpr Color kInk = Color::Hex(0x5A3A2E);
-constexpr Color kCream = Color::Hex(0xFFF8EC);
+using content::kCream;
+using content::kInk;
 constexpr int kCanvasOrder = 25;  // over the playground and the house's top bar, under the frame (40)
 
-eng::GameObject* Widget(eng::Engine& e, const std::string& name, eng::GameObject* parent, Vec2 pos,
-                        Vec2 size) {
-  eng::GameObject* o = e.CreateObject(name, parent);
-  o->SetLocalPosition({pos.x, pos.y, 0});
-  o->Add<eng::UIRect>()->size = size;
-  return o;
-}
-
-eng::Image* Picture(eng::Engine& e, const std::string& name, eng::GameObject* parent, const std::string& art,
-                    Vec2 pos, float scale = 1) {
-  eng::Sprite sprite = e.Render().LoadSprite("art/" + art);
-  auto* image = Widget(e, name, parent, pos, sprite.size * scale)->Add<eng::Image>();
-  image->sprite = sprite;
-  image->raycast_target = false;
-  return image;
-}
+using content::Picture;
+using content::Widget;
 
 eng::Text* Label(eng::Engine& e, const std::string& name, eng::GameObject* parent, const std::string& text,
                  Vec2 pos, Vec2 size, float font_size, Color color, float outline, bool translated) {
-  auto* label = Widget(e, name, parent, pos, size)->Add<eng::Text>();
-  label->text = text;
-  label->font_size = font_size;
-  label->color = color;
-  label->outline = outline;
-  label->bold = true;
-  if (translated) label->Object().Add<tx_LOC>();
-  return label;
+  return content::Label(
+      e, name, parent, text, pos, size,
+      {.font_size = font_size, .color = color, .outline = outline, .translated = translated});
 }
 
 template <class Fn>
